@@ -1,0 +1,52 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "app/main_window.h"
+#include "platform/error_report.h"
+#include "platform/fonts.h"
+#include "platform/qt_dialogs.h"
+#include "platform/qt_screen.h"
+#include "platform/qt_shell.h"
+#include "platform/system_printer.h"
+
+static void initVexmiraResources() { Q_INIT_RESOURCE(resources); }
+
+namespace vex {
+
+void initApplication() {
+    initVexmiraResources();
+    QCoreApplication::setApplicationName(applicationTitle());
+    QCoreApplication::setApplicationVersion(QStringLiteral(VEXMIRA_VERSION));
+    QGuiApplication::setApplicationDisplayName(applicationTitle());
+    installFontSubstitutions();
+}
+
+int runProgram(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    initApplication();
+
+    SystemPrinter printer;
+    QtScreen screen;
+    QtDialogs dialogs;
+    QtShell shell;
+    std::unique_ptr<TForm1> window;
+    printer.setPdfOutputPrompt([&dialogs, &window]() -> std::optional<QString> {
+        FileDialogSettings settings;
+        settings.title = QStringLiteral("PDFファイルへの印刷");
+        settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf|すべて(*.*)|*.*");
+        settings.defaultExtension = QStringLiteral("pdf");
+        return dialogs.saveFileName(settings, window.get());
+    });
+    try {
+        window = std::make_unique<TForm1>(Platform{printer, screen, dialogs, shell});
+    } catch (const StartupError&) {
+        dialogs.errorBox(applicationTitle(), TForm1::noPrinterMessage(), nullptr);
+        return 1;
+    }
+    window->show();
+    return app.exec();
+}
+
+}  // namespace vex

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vex {
+
+// The program block: sets up the application object, creates the main
+// window and runs the message loop. Returns the process's exit status.
+int runProgram(int argc, char* argv[]);
+
+// Prepares the application object once it exists: title, resources, font
+// substitutions. The tests call it too.
+void initApplication();
+
+}  // namespace vex

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include "platform/canvas.h"
+
+namespace vex {
+
+enum class Orientation { Portrait, Landscape };
+
+// Device capability indices of the printer's device context.
+enum class DeviceCap {
+    LogPixelsX,        // horizontal dots per inch
+    LogPixelsY,        // vertical dots per inch
+    PhysicalOffsetX,   // paper's left edge to the printable area, device pixels
+    PhysicalOffsetY,   // paper's top edge to the printable area, device pixels
+    PhysicalWidth,     // whole sheet, device pixels
+    PhysicalHeight,
+};
+
+// The program's one printer object: the list of printers, the current
+// printer with its paper and orientation, the facts of its device, and the
+// print job with its canvas. Every fact is in the current orientation.
+//
+// Errors are PrinterError: no printer can be selected, a job is already
+// open ("印刷実行中です"), the printer refuses to begin a job.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    // --- choice of printer -------------------------------------------------
+    virtual QStringList Printers() const = 0;
+    // -1 when none has been chosen yet.
+    virtual int PrinterIndex() const = 0;
+    // Selects printer `index`; -1 (or the current index when none has been
+    // chosen) selects the system's default printer. Drops any cached device
+    // state. Throws PrinterError when no printer can be selected.
+    virtual void SetPrinterIndex(int index) = 0;
+    // The entry of Printers() at PrinterIndex(); throws PrinterError when
+    // there is none.
+    QString PrinterName() const;
+
+    // --- paper and orientation ---------------------------------------------
+    virtual Orientation orientation() const = 0;
+    // Throws PrinterError "印刷実行中です" while a job is open.
+    virtual void setOrientation(Orientation orientation) = 0;
+    // The driver's name of the current paper ("A4").
+    virtual QString currentPaperName() const = 0;
+    // Chooses a paper by one of the names of PaperNames(); throws
+    // PrinterError for an unknown name or while a job is open.
+    virtual void setPaperName(const QString& name) = 0;
+
+    // --- facts of the device -----------------------------------------------
+    // The printable area in device pixels (HORZRES, VERTRES).
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+    // Throws PrinterError when the device context cannot be obtained.
+    virtual int GetDeviceCaps(DeviceCap cap) const = 0;
+    // The paper code of the device mode (Windows DMPAPER numbering: A4 9,
+    // Letter 1, a driver-defined size 256). Throws PrinterError when there
+    // is no device mode.
+    virtual int PaperCode() const = 0;
+    // The names of all papers the driver offers, in the driver's order.
+    virtual QStringList PaperNames() const = 0;
+    // The font families a job on this printer can use.
+    virtual QStringList Fonts() const = 0;
+
+    // --- print job -----------------------------------------------------------
+    virtual QString Title() const = 0;
+    virtual void setTitle(const QString& title) = 0;
+    // Opens a job; throws PrinterError when one is open or the printer
+    // refuses to begin.
+    virtual void BeginDoc() = 0;
+    // Ends the open job and sends its pages to the printer.
+    virtual void EndDoc() = 0;
+    // Abandons the open job: nothing of it reaches the printer.
+    virtual void Abort() = 0;
+    virtual bool Printing() const = 0;
+    // The canvas of the job's page; valid between BeginDoc and EndDoc/Abort.
+    virtual Canvas& canvas() = 0;
+};
+
+}  // namespace vex

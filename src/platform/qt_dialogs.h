@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/dialogs.h"
+
+namespace vex {
+
+// The common dialogs and message boxes over Qt's own.
+class QtDialogs : public Dialogs {
+public:
+    bool printerSetup(Printer& printer, QWidget* parent) override;
+    std::optional<TColor> chooseColor(TColor initial, QWidget* parent) override;
+    std::optional<QString> saveFileName(const FileDialogSettings& settings, QWidget* parent) override;
+    std::optional<QString> openFileName(const FileDialogSettings& settings, QWidget* parent) override;
+    void errorBox(const QString& caption, const QString& text, QWidget* parent) override;
+    void warningBox(const QString& caption, const QString& text, QWidget* parent) override;
+};
+
+// "テキスト(*.txt)|*.txt|すべて(*.*)|*.*" as a Qt name filter list:
+// "テキスト(*.txt) (*.txt);;すべて(*.*) (*.*)".
+QString qtNameFilters(const QString& filter);
+
+}  // namespace vex

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QColor>
+
+#include "colors/tcolor.h"
+
+namespace vex {
+
+// The colour a TColor stands for: its red, green and blue bytes, or for a
+// system colour reference the display colour the platform reports for that
+// element (taken from the application palette).
+QColor toQColor(TColor color);
+
+}  // namespace vex

@@ -1,0 +1,313 @@
+#include "platform/system_printer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+#include <cmath>
+
+#include "platform/error.h"
+#include "platform/painter_canvas.h"
+#include "platform/print_queue.h"
+
+namespace vex {
+
+namespace {
+
+constexpr int kFallbackResolution = 600;
+
+const QString& printingMessage() {
+    static const QString text = QStringLiteral("印刷実行中です");
+    return text;
+}
+
+QList<QPageSize> pdfPapers() {
+    return {QPageSize(QPageSize::A4),     QPageSize(QPageSize::A3),
+            QPageSize(QPageSize::A5),     QPageSize(QPageSize::JisB4),
+            QPageSize(QPageSize::JisB5),  QPageSize(QPageSize::Letter),
+            QPageSize(QPageSize::Legal),  QPageSize(QPageSize::Tabloid),
+            QPageSize(QPageSize::Ledger), QPageSize(QPageSize::Executive),
+            QPageSize(QPageSize::Postcard)};
+}
+
+// Length in device pixels of a length in the page size's own unit.
+int toPixels(qreal length, QPageSize::Unit unit, int dpi) {
+    qreal inches = 0;
+    switch (unit) {
+        case QPageSize::Millimeter: inches = length / 25.4; break;
+        case QPageSize::Point: inches = length / 72.0; break;
+        case QPageSize::Inch: inches = length; break;
+        case QPageSize::Pica: inches = length / 6.0; break;
+        case QPageSize::Didot: inches = length * 0.376065 / 25.4; break;
+        case QPageSize::Cicero: inches = length * 12 * 0.376065 / 25.4; break;
+    }
+    return static_cast<int>(std::lround(inches * dpi));
+}
+
+int pointsToPixels(qreal points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
+
+QMarginsF minimumMarginsPoints(const QPrinterInfo& info, const QPageSize& size) {
+    QPrinter printer(info, QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(size);
+    QPageLayout layout = printer.pageLayout();
+    layout.setUnits(QPageLayout::Point);
+    return layout.minimumMargins();
+}
+
+}  // namespace
+
+struct SystemPrinter::Job {
+    QString tempFile;
+    QString outputFile;  // the built-in PDF printer's destination
+    std::unique_ptr<QPdfWriter> writer;
+    QPainter painter;
+    std::unique_ptr<PainterCanvas> canvas;
+
+    ~Job() {
+        if (painter.isActive()) painter.end();
+        writer.reset();
+        if (!tempFile.isEmpty()) QFile::remove(tempFile);
+    }
+};
+
+SystemPrinter::SystemPrinter() { refreshPrinters(); }
+
+SystemPrinter::~SystemPrinter() = default;
+
+void SystemPrinter::refreshPrinters() {
+    const QString current = (index_ >= 0 && index_ < names_.size()) ? names_.at(index_) : QString();
+    names_ = QPrinterInfo::availablePrinterNames();
+    names_.removeAll(pdfPrinterName());
+    names_.append(pdfPrinterName());
+    if (!current.isEmpty()) {
+        const int found = static_cast<int>(names_.indexOf(current));
+        if (found != index_) {
+            index_ = found;
+            if (index_ >= 0) loadPrinterSetup();
+        }
+    }
+}
+
+bool SystemPrinter::isPdfPrinter() const {
+    return index_ >= 0 && index_ < names_.size() && names_.at(index_) == pdfPrinterName();
+}
+
+void SystemPrinter::refuseWhilePrinting() const {
+    if (job_) throw PrinterError(printingMessage());
+}
+
+void SystemPrinter::ensureSelected() const {
+    if (index_ < 0 || index_ >= names_.size()) {
+        throw PrinterError(QStringLiteral("プリンタが選択されていません"));
+    }
+}
+
+void SystemPrinter::SetPrinterIndex(int index) {
+    refuseWhilePrinting();
+    if (index == -1) {
+        if (names_.isEmpty()) throw PrinterError(QStringLiteral("プリンタが選択されていません"));
+        const int preferred = static_cast<int>(names_.indexOf(QPrinterInfo::defaultPrinterName()));
+        index = preferred >= 0 ? preferred : static_cast<int>(names_.indexOf(pdfPrinterName()));
+    }
+    if (index < 0 || index >= names_.size()) {
+        throw PrinterError(QStringLiteral("プリンタの番号が範囲外です"));
+    }
+    index_ = index;
+    loadPrinterSetup();
+}
+
+void SystemPrinter::loadPrinterSetup() {
+    orientation_ = Orientation::Portrait;
+    if (isPdfPrinter()) {
+        papers_ = pdfPapers();
+        pageSize_ = QPageSize(QPageSize::A4);
+        portraitMarginsPt_ = QMarginsF();
+        dpiX_ = dpiY_ = kFallbackResolution;
+        return;
+    }
+    const QString name = names_.at(index_);
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    papers_ = info.supportedPageSizes();
+    pageSize_ = info.defaultPageSize().isValid() ? info.defaultPageSize()
+                : papers_.isEmpty()              ? QPageSize(QPageSize::A4)
+                                                 : papers_.constFirst();
+    const print_queue::Resolution resolution = print_queue::defaultResolution(name);
+    dpiX_ = resolution.x > 0 ? resolution.x : kFallbackResolution;
+    dpiY_ = resolution.y > 0 ? resolution.y : dpiX_;
+    portraitMarginsPt_ = info.isNull() ? QMarginsF() : minimumMarginsPoints(info, pageSize_);
+}
+
+void SystemPrinter::setOrientation(Orientation orientation) {
+    refuseWhilePrinting();
+    orientation_ = orientation;
+}
+
+QString SystemPrinter::currentPaperName() const { return pageSize_.name(); }
+
+void SystemPrinter::setPaperName(const QString& name) {
+    refuseWhilePrinting();
+    ensureSelected();
+    for (const QPageSize& paper : papers_) {
+        if (paper.name().compare(name, Qt::CaseInsensitive) == 0 ||
+            paper.key().compare(name, Qt::CaseInsensitive) == 0 ||
+            QPageSize(paper.id()).name().compare(name, Qt::CaseInsensitive) == 0) {
+            pageSize_ = paper;
+            if (!isPdfPrinter()) {
+                const QPrinterInfo info = QPrinterInfo::printerInfo(names_.at(index_));
+                portraitMarginsPt_ = info.isNull() ? QMarginsF() : minimumMarginsPoints(info, pageSize_);
+            }
+            return;
+        }
+    }
+    throw PrinterError(QStringLiteral("用紙 %1 はこのプリンタにありません").arg(name));
+}
+
+SystemPrinter::Geometry SystemPrinter::geometry() const {
+    ensureSelected();
+    const QSizeF size = pageSize_.definitionSize();
+    const QPageSize::Unit unit = pageSize_.definitionUnits();
+    Geometry g;
+    const int width = toPixels(size.width(), unit, dpiX_);
+    const int height = toPixels(size.height(), unit, dpiY_);
+    const QMarginsF& m = portraitMarginsPt_;
+    if (orientation_ == Orientation::Portrait) {
+        g.fullWidth = width;
+        g.fullHeight = height;
+        g.left = pointsToPixels(m.left(), dpiX_);
+        g.top = pointsToPixels(m.top(), dpiY_);
+        g.right = pointsToPixels(m.right(), dpiX_);
+        g.bottom = pointsToPixels(m.bottom(), dpiY_);
+    } else {
+        // Landscape turns the content a quarter counterclockwise on the
+        // sheet: the content's top lies along the paper's left edge.
+        g.fullWidth = toPixels(size.height(), unit, dpiX_);
+        g.fullHeight = toPixels(size.width(), unit, dpiY_);
+        g.left = pointsToPixels(m.bottom(), dpiX_);
+        g.top = pointsToPixels(m.left(), dpiY_);
+        g.right = pointsToPixels(m.top(), dpiX_);
+        g.bottom = pointsToPixels(m.right(), dpiY_);
+    }
+    return g;
+}
+
+int SystemPrinter::PageWidth() const {
+    const Geometry g = geometry();
+    return g.fullWidth - g.left - g.right;
+}
+
+int SystemPrinter::PageHeight() const {
+    const Geometry g = geometry();
+    return g.fullHeight - g.top - g.bottom;
+}
+
+int SystemPrinter::GetDeviceCaps(DeviceCap cap) const {
+    const Geometry g = geometry();
+    switch (cap) {
+        case DeviceCap::LogPixelsX: return dpiX_;
+        case DeviceCap::LogPixelsY: return dpiY_;
+        case DeviceCap::PhysicalOffsetX: return g.left;
+        case DeviceCap::PhysicalOffsetY: return g.top;
+        case DeviceCap::PhysicalWidth: return g.fullWidth;
+        case DeviceCap::PhysicalHeight: return g.fullHeight;
+    }
+    return 0;
+}
+
+int SystemPrinter::PaperCode() const {
+    ensureSelected();
+    return pageSize_.windowsId();
+}
+
+QStringList SystemPrinter::PaperNames() const {
+    ensureSelected();
+    QStringList names;
+    for (const QPageSize& paper : papers_) names << paper.name();
+    return names;
+}
+
+QStringList SystemPrinter::Fonts() const {
+    // A print job embeds the outlines of scalable faces; those are the
+    // printer's fonts.
+    QStringList fonts;
+    for (const QString& family : QFontDatabase::families()) {
+        if (QFontDatabase::isScalable(family)) fonts << family;
+    }
+    return fonts;
+}
+
+bool SystemPrinter::Printing() const { return job_ != nullptr; }
+
+void SystemPrinter::BeginDoc() {
+    refuseWhilePrinting();
+    ensureSelected();
+    auto job = std::make_unique<Job>();
+    if (isPdfPrinter()) {
+        std::optional<QString> output = pdfPrompt_ ? pdfPrompt_() : std::nullopt;
+        if (!output || output->isEmpty()) {
+            throw PrinterError(QStringLiteral("出力ファイルが選ばれなかったため、印刷を開始できません"));
+        }
+        job->outputFile = *output;
+    }
+    {
+        QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/vexmira-job-XXXXXX.pdf"));
+        temp.setAutoRemove(false);
+        if (!temp.open()) {
+            throw PrinterError(QStringLiteral("印刷用の一時ファイルを作れません: %1").arg(temp.errorString()));
+        }
+        job->tempFile = temp.fileName();
+    }
+    const Geometry g = geometry();
+    const QPageLayout::Orientation qtOrientation =
+        orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    // Margins in the page layout's own orientation, in points.
+    const qreal toPointsX = 72.0 / dpiX_;
+    const qreal toPointsY = 72.0 / dpiY_;
+    const QMarginsF margins(g.left * toPointsX, g.top * toPointsY, g.right * toPointsX, g.bottom * toPointsY);
+    job->writer = std::make_unique<QPdfWriter>(job->tempFile);
+    job->writer->setTitle(title_);
+    job->writer->setCreator(QStringLiteral("Vexmira"));
+    job->writer->setResolution(dpiX_);
+    job->writer->setPageLayout(
+        QPageLayout(pageSize_, qtOrientation, margins, QPageLayout::Point, QMarginsF()));
+    if (!job->painter.begin(job->writer.get())) {
+        throw PrinterError(QStringLiteral("印刷を開始できません"));
+    }
+    job->canvas = std::make_unique<PainterCanvas>(job->painter);
+    job_ = std::move(job);
+}
+
+void SystemPrinter::EndDoc() {
+    if (!job_) return;
+    std::unique_ptr<Job> job = std::move(job_);
+    job->painter.end();
+    job->writer.reset();  // closes the file
+    if (!job->outputFile.isEmpty()) {
+        QFile source(job->tempFile);
+        if (!source.open(QIODevice::ReadOnly)) {
+            throw PrinterError(QStringLiteral("印刷結果を読めません: %1").arg(source.errorString()));
+        }
+        QSaveFile target(job->outputFile);
+        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
+            throw PrinterError(
+                QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, target.errorString()));
+        }
+        return;
+    }
+    print_queue::submitPdf(names_.at(index_), job->tempFile, title_);
+}
+
+void SystemPrinter::Abort() { job_.reset(); }
+
+Canvas& SystemPrinter::canvas() {
+    if (!job_) throw PrinterError(QStringLiteral("印刷が開始されていません"));
+    return *job_->canvas;
+}
+
+}  // namespace vex

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QList>
+#include <QMarginsF>
+#include <QPageSize>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "platform/printer.h"
+
+namespace vex {
+
+// The printer object over the print system: the CUPS queues Qt lists plus
+// one built-in PDF printer named "PDF" (600 dpi, the whole sheet printable),
+// so that the program serves on a machine without printers.
+//
+// Device facts are derived from the queue's paper, its minimum margins and
+// its default resolution, all in device pixels at that resolution and
+// turned for landscape by this class: Qt keeps margins in portrait.
+class SystemPrinter : public Printer {
+public:
+    static QString pdfPrinterName() { return QStringLiteral("PDF"); }
+
+    SystemPrinter();
+    ~SystemPrinter() override;
+
+    // Reads the list of printers again (the printer setup dialog does, when
+    // it opens). The current printer stays chosen when it is still there.
+    void refreshPrinters();
+
+    // Asks for the output file of the built-in PDF printer when a job
+    // begins; nothing means the user cancelled, which refuses the job.
+    using OutputFilePrompt = std::function<std::optional<QString>()>;
+    void setPdfOutputPrompt(OutputFilePrompt prompt) { pdfPrompt_ = std::move(prompt); }
+
+    QStringList Printers() const override { return names_; }
+    int PrinterIndex() const override { return index_; }
+    void SetPrinterIndex(int index) override;
+
+    Orientation orientation() const override { return orientation_; }
+    void setOrientation(Orientation orientation) override;
+    QString currentPaperName() const override;
+    void setPaperName(const QString& name) override;
+
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int GetDeviceCaps(DeviceCap cap) const override;
+    int PaperCode() const override;
+    QStringList PaperNames() const override;
+    QStringList Fonts() const override;
+
+    QString Title() const override { return title_; }
+    void setTitle(const QString& title) override { title_ = title; }
+    void BeginDoc() override;
+    void EndDoc() override;
+    void Abort() override;
+    bool Printing() const override;
+    Canvas& canvas() override;
+
+    bool isPdfPrinter() const;
+
+private:
+    struct Geometry {
+        int fullWidth = 0, fullHeight = 0;  // device pixels, current orientation
+        int left = 0, top = 0, right = 0, bottom = 0;
+    };
+    Geometry geometry() const;
+    void ensureSelected() const;
+    void loadPrinterSetup();
+    void refuseWhilePrinting() const;
+
+    QStringList names_;
+    int index_ = -1;
+    Orientation orientation_ = Orientation::Portrait;
+    QPageSize pageSize_{QPageSize::A4};
+    QList<QPageSize> papers_;
+    QMarginsF portraitMarginsPt_;  // the queue's minimum margins, portrait, in points
+    int dpiX_ = 600, dpiY_ = 600;
+    QString title_;
+    OutputFilePrompt pdfPrompt_;
+
+    struct Job;
+    std::unique_ptr<Job> job_;
+};
+
+}  // namespace vex

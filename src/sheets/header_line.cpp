@@ -1,0 +1,39 @@
+#include "sheets/header_line.h"
+
+#include "platform/canvas.h"
+#include "platform/locale_format.h"
+#include "platform/printer.h"
+#include "platform/screen.h"
+
+namespace vex {
+
+Resolution printerResolution(const Printer& printer, int fallback) {
+    try {
+        return {printer.GetDeviceCaps(DeviceCap::LogPixelsX), printer.GetDeviceCaps(DeviceCap::LogPixelsY)};
+    } catch (...) {
+        return {fallback, fallback};
+    }
+}
+
+QString headerText(const HeaderFacts& facts) {
+    return facts.title + facts.dateText + QLatin1Char(' ') + facts.timeText +
+           QStringLiteral("　［Screen:") + QString::number(facts.screenDpi) + QStringLiteral(" dpi］") +
+           QStringLiteral("　［Printer:") + facts.printerName + QStringLiteral("　") +
+           QString::number(facts.printer.x) + QLatin1Char('x') + QString::number(facts.printer.y) +
+           QStringLiteral(" dpi]");
+}
+
+void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer,
+                    const Screen& screen, Resolution resolution) {
+    const QDateTime now = QDateTime::currentDateTime();
+    HeaderFacts facts;
+    facts.title = title;
+    facts.dateText = shortDateText(now.date());
+    facts.timeText = longTimeText(now.time());
+    facts.screenDpi = screen.PixelsPerInch();
+    facts.printerName = printer.PrinterName();
+    facts.printer = resolution;
+    canvas.TextOut(0, 0, headerText(facts));
+}
+
+}  // namespace vex

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+namespace vex {
+
+class Canvas;
+class Printer;
+class Screen;
+
+struct Resolution {
+    int x = 0;
+    int y = 0;
+};
+
+// The printer's dots per inch, or the fallback on both axes when they
+// cannot be read.
+Resolution printerResolution(const Printer& printer, int fallback);
+
+struct HeaderFacts {
+    QString title;      // e.g. "色見本　"
+    QString dateText;   // short date format
+    QString timeText;   // long time format
+    int screenDpi = 96;
+    QString printerName;
+    Resolution printer;
+};
+
+// title, date, " ", time, "　［Screen:", dpi, " dpi］", "　［Printer:",
+// name, "　", x, "x", y, " dpi]".
+QString headerText(const HeaderFacts& facts);
+
+// Draws the header line at (0, 0) with the canvas's current state, from
+// the current date and time, the screen and the printer. The printer's
+// name must be readable; its resolution falls back to `fallback`.
+void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer,
+                    const Screen& screen, Resolution resolution);
+
+}  // namespace vex

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/error.h"
+#include "platform/printer.h"
+#include "support/recording_canvas.h"
+
+namespace vex::test {
+
+// A printer whose every fact and failure a test sets. Facts are given for
+// portrait and turned for landscape, as a driver reports them. Finished
+// and abandoned jobs are kept with what was drawn on their page.
+class FakePrinter : public Printer {
+public:
+    struct Job {
+        QString title;
+        Orientation orientation;
+        std::vector<RecordingCanvas::Call> calls;
+        bool aborted = false;
+    };
+
+    // --- settings a test may change ---------------------------------------
+    QStringList printers{QStringLiteral("Office Printer"), QStringLiteral("PDF")};
+    int defaultIndex = 0;
+    bool failSelect = false;  // no printer can be selected
+    // Portrait facts in device pixels.
+    int dpiX = 600, dpiY = 600;
+    int physicalWidth = 4960, physicalHeight = 7016;
+    int offsetX = 0, offsetY = 0;
+    int pageWidth = 4960, pageHeight = 7016;
+    int paperCode = 9;
+    QString paperName = QStringLiteral("A4");
+    QStringList paperNames{QStringLiteral("A4"), QStringLiteral("Letter")};
+    QStringList fonts{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
+    bool failDeviceCaps = false;   // no device context
+    bool failPageSize = false;     // printable size unreadable
+    bool failPaperCode = false;    // no device mode
+    bool refuseBegin = false;      // the printer refuses a job
+    // Called after each BeginDoc, e.g. to press cancel.
+    std::function<void()> onBegin;
+
+    // --- what happened -----------------------------------------------------
+    std::vector<Job> jobs;            // ended or abandoned jobs
+    std::vector<Orientation> orientationChanges;
+    int beginCount = 0;
+
+    // --- Printer -------------------------------------------------------------
+    QStringList Printers() const override { return printers; }
+    int PrinterIndex() const override { return index_; }
+    void SetPrinterIndex(int index) override;
+    Orientation orientation() const override { return orientation_; }
+    void setOrientation(Orientation orientation) override;
+    QString currentPaperName() const override { return paperName; }
+    void setPaperName(const QString& name) override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int GetDeviceCaps(DeviceCap cap) const override;
+    int PaperCode() const override;
+    QStringList PaperNames() const override { return paperNames; }
+    QStringList Fonts() const override { return fonts; }
+    QString Title() const override { return title_; }
+    void setTitle(const QString& title) override { title_ = title; }
+    void BeginDoc() override;
+    void EndDoc() override;
+    void Abort() override;
+    bool Printing() const override { return canvas_ != nullptr; }
+    Canvas& canvas() override;
+
+    // The canvas of the open job, for inspecting it while it runs.
+    RecordingCanvas* openCanvas() { return canvas_.get(); }
+
+private:
+    bool landscape() const { return orientation_ == Orientation::Landscape; }
+
+    int index_ = -1;
+    Orientation orientation_ = Orientation::Portrait;
+    QString title_;
+    std::unique_ptr<RecordingCanvas> canvas_;
+    Orientation jobOrientation_ = Orientation::Portrait;
+};
+
+}  // namespace vex::test
