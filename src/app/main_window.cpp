@@ -16,6 +16,7 @@
 #include "app/hints.h"
 #include "app/pages/color_sample_page.h"
 #include "app/pages/print_area_page.h"
+#include "app/progress_dialog.h"
 #include "app/toolbar_icons.h"
 #include "device/device_info_page.h"
 #include "entry/gradation_page.h"
@@ -70,6 +71,9 @@ TForm1::TForm1(Platform platform, QWidget* parent) : QMainWindow(parent), contex
     context_.identifierNames = [this] { return identifierNamesOn(); };
     context_.printerInfo = [this] { return printerInfoOn(); };
     context_.updatePaperCaption = [this] { UpdatePaperCaption(); };
+    context_.createProgressView = [this]() -> std::unique_ptr<ProgressView> {
+        return std::make_unique<TForm2>(context_.can, this);
+    };
 
     buildPages();
     buildToolBar();

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 
 #include "platform/platform.h"
+#include "platform/progress_view.h"
 
 namespace vex {
 
@@ -23,6 +25,9 @@ struct AppContext {
     bool can = false;
     // `UpdatePaperCaption` of the main window.
     std::function<void()> updatePaperCaption = [] {};
+    // Creates the progress view of a print job (the window's progress
+    // dialog); none means the job shows no progress.
+    std::function<std::unique_ptr<ProgressView>()> createProgressView;
     // The main window, as parent of dialogs.
     QWidget* window = nullptr;
 
