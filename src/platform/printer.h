@@ -74,6 +74,8 @@ public:
     virtual void BeginDoc() = 0;
     // Ends the open job and sends its pages to the printer.
     virtual void EndDoc() = 0;
+    // Ends the current page of the open job and starts a new one.
+    virtual void NewPage() = 0;
     // Abandons the open job: nothing of it reaches the printer.
     virtual void Abort() = 0;
     virtual bool Printing() const = 0;

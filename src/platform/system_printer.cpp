@@ -303,6 +303,11 @@ void SystemPrinter::EndDoc() {
     print_queue::submitPdf(names_.at(index_), job->tempFile, title_);
 }
 
+void SystemPrinter::NewPage() {
+    if (!job_) throw PrinterError(QStringLiteral("印刷が開始されていません"));
+    if (!job_->writer->newPage()) throw PrinterError(QStringLiteral("新しいページを始められません"));
+}
+
 void SystemPrinter::Abort() { job_.reset(); }
 
 Canvas& SystemPrinter::canvas() {

@@ -54,6 +54,7 @@ public:
     void setTitle(const QString& title) override { title_ = title; }
     void BeginDoc() override;
     void EndDoc() override;
+    void NewPage() override;
     void Abort() override;
     bool Printing() const override;
     Canvas& canvas() override;

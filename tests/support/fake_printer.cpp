@@ -56,18 +56,24 @@ void FakePrinter::BeginDoc() {
     ++beginCount;
     canvas_ = std::make_unique<RecordingCanvas>();
     jobOrientation_ = orientation_;
+    jobPages_ = 1;
     if (onBegin) onBegin();
+}
+
+void FakePrinter::NewPage() {
+    if (!canvas_) throw PrinterError(QStringLiteral("印刷が開始されていません"));
+    ++jobPages_;
 }
 
 void FakePrinter::EndDoc() {
     if (!canvas_) return;
-    jobs.push_back(Job{title_, jobOrientation_, std::move(canvas_->calls), false});
+    jobs.push_back(Job{title_, jobOrientation_, std::move(canvas_->calls), false, jobPages_});
     canvas_.reset();
 }
 
 void FakePrinter::Abort() {
     if (!canvas_) return;
-    jobs.push_back(Job{title_, jobOrientation_, std::move(canvas_->calls), true});
+    jobs.push_back(Job{title_, jobOrientation_, std::move(canvas_->calls), true, jobPages_});
     canvas_.reset();
 }
 

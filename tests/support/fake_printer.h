@@ -21,6 +21,7 @@ public:
         Orientation orientation;
         std::vector<RecordingCanvas::Call> calls;
         bool aborted = false;
+        int pages = 1;
     };
 
     // --- settings a test may change ---------------------------------------
@@ -66,6 +67,7 @@ public:
     void setTitle(const QString& title) override { title_ = title; }
     void BeginDoc() override;
     void EndDoc() override;
+    void NewPage() override;
     void Abort() override;
     bool Printing() const override { return canvas_ != nullptr; }
     Canvas& canvas() override;
@@ -81,6 +83,7 @@ private:
     QString title_;
     std::unique_ptr<RecordingCanvas> canvas_;
     Orientation jobOrientation_ = Orientation::Portrait;
+    int jobPages_ = 1;
 };
 
 }  // namespace vex::test
