@@ -1,0 +1,15 @@
+// The print queue where no CUPS is available: the queue's defaults are
+// unknown (the printer object falls back to 600 dpi) and a finished job
+// cannot be handed on; the built-in PDF printer still works.
+#include "platform/error.h"
+#include "platform/print_queue.h"
+
+namespace vex::print_queue {
+
+Resolution defaultResolution(const QString& /*queue*/) { return {}; }
+
+void submitPdf(const QString& queue, const QString& /*pdfFile*/, const QString& /*title*/) {
+    throw PrinterError(QStringLiteral("%1 への印刷はこの環境では使えません。PDF プリンタを使ってください").arg(queue));
+}
+
+}  // namespace vex::print_queue
