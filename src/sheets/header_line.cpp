@@ -23,8 +23,8 @@ QString headerText(const HeaderFacts& facts) {
            QStringLiteral(" dpi]");
 }
 
-void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer,
-                    const Screen& screen, Resolution resolution) {
+HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const Screen& screen,
+                            Resolution resolution) {
     const QDateTime now = QDateTime::currentDateTime();
     HeaderFacts facts;
     facts.title = title;
@@ -33,7 +33,12 @@ void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer
     facts.screenDpi = screen.PixelsPerInch();
     facts.printerName = printer.PrinterName();
     facts.printer = resolution;
-    canvas.TextOut(0, 0, headerText(facts));
+    return facts;
+}
+
+void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer,
+                    const Screen& screen, Resolution resolution) {
+    canvas.TextOut(0, 0, headerText(readHeaderFacts(title, printer, screen, resolution)));
 }
 
 }  // namespace vex

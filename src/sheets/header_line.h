@@ -31,6 +31,11 @@ struct HeaderFacts {
 // name, "　", x, "x", y, " dpi]".
 QString headerText(const HeaderFacts& facts);
 
+// The facts of a header line read now: the current date and time, the
+// screen's dots per inch and the printer's name (which must be readable).
+HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const Screen& screen,
+                            Resolution resolution);
+
 // Draws the header line at (0, 0) with the canvas's current state, from
 // the current date and time, the screen and the printer. The printer's
 // name must be readable; its resolution falls back to `fallback`.

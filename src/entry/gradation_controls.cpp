@@ -1,0 +1,169 @@
+#include "entry/gradation_controls.h"
+
+#include <QAbstractSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QToolButton>
+#include <algorithm>
+
+#include "widgets/spin_edit.h"
+
+namespace vex {
+
+namespace {
+
+constexpr int kHelpContext = 163;
+
+// The help viewer reads the context number from this property, as on the
+// main window's own controls.
+void setHelp(QObject* object) {
+    object->setProperty("helpContext", kHelpContext);
+}
+
+// Speed buttons never take the keyboard focus.
+QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
+                             QRect geometry, bool flat) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setGeometry(geometry);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(flat);
+    return button;
+}
+
+}  // namespace
+
+QString scrollPositionText(int position) {
+    return QStringLiteral("%1").arg(position, 2, 16, QLatin1Char('0')).toUpper();
+}
+
+GradationControls::GradationControls(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("PanelS4L"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setHelp(this);
+
+    SBdisp_ = makeSpeedButton(this, QStringLiteral("SBdisp"), QStringLiteral("表示"),
+                              QRect(160, 16, 73, 33), false);
+
+    addLabel("Label2", QStringLiteral("●開始色"), 8, 56);
+    addLabel("Label10", QStringLiteral("赤 (00-FF)"), 16, 80);
+    SBR_ = addScrollBar("SBR", 96);
+    ER_ = addEdit("ER", QStringLiteral("00"), QRect(208, 96, 33, 20));
+    addLabel("Label11", QStringLiteral("緑 (00-FF)"), 16, 128);
+    SBG_ = addScrollBar("SBG", 144);
+    EG_ = addEdit("EG", QStringLiteral("00"), QRect(208, 144, 33, 20));
+    addLabel("Label12", QStringLiteral("青 (00-FF)"), 16, 176);
+    SBB_ = addScrollBar("SBB", 192);
+    EB_ = addEdit("EB", QStringLiteral("00"), QRect(208, 192, 33, 20));
+    addLabel("Label13", QStringLiteral("●間隔 (0-FFFFFF) ->"), 8, 232);
+    E16_ = addEdit("E16", QStringLiteral("FF"), QRect(16, 248, 89, 20));
+    addLabel("Label14", QStringLiteral("●表示数　(1-16)"), 8, 288);
+
+    SpinEdit1_ = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 16, 4, this);
+    SpinEdit1_->setGeometry(16, 304, 57, 21);
+    setHelp(SpinEdit1_);
+
+    buildKeypad();
+
+    connect(SBR_, &QScrollBar::valueChanged, this, [this] { SBRChange(); });
+    connect(SBG_, &QScrollBar::valueChanged, this, [this] { SBGChange(); });
+    connect(SBB_, &QScrollBar::valueChanged, this, [this] { SBBChange(); });
+    connect(ER_, &QLineEdit::textChanged, this, [this] { ERChange(); });
+    connect(E16_, &QLineEdit::textChanged, this, [this] { E16Change(); });
+}
+
+QLabel* GradationControls::addLabel(const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QScrollBar* GradationControls::addScrollBar(const char* name, int top) {
+    auto* bar = new QScrollBar(Qt::Horizontal, this);
+    bar->setObjectName(QString::fromLatin1(name));
+    bar->setGeometry(16, top, 185, 16);
+    bar->setRange(0, 255);
+    bar->setSingleStep(1);
+    bar->setPageStep(16);
+    bar->setValue(0);
+    // A scroll bar takes the focus like any windowed control.
+    bar->setFocusPolicy(Qt::StrongFocus);
+    setHelp(bar);
+    return bar;
+}
+
+QLineEdit* GradationControls::addEdit(const char* name, const QString& text, QRect geometry) {
+    auto* edit = new QLineEdit(text, this);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(geometry);
+    setHelp(edit);
+    return edit;
+}
+
+void GradationControls::buildKeypad() {
+    PanelNum_ = new QFrame(this);
+    PanelNum_->setObjectName(QStringLiteral("PanelNum"));
+    PanelNum_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelNum_->setGeometry(128, 232, 71, 71);
+    setHelp(PanelNum_);
+    for (int d = 0; d < 16; ++d) {
+        const QString digit = QString::number(d, 16).toUpper();
+        QToolButton* button =
+            makeSpeedButton(PanelNum_, QStringLiteral("SB_") + digit, digit,
+                            QRect(4 + 16 * (d % 4), 4 + 16 * (d / 4), 15, 14), true);
+        keypad_[static_cast<std::size_t>(d)] = button;
+        connect(button, &QToolButton::clicked, this, [this, button] { SB_0Click(button); });
+    }
+}
+
+QString GradationControls::startText() const {
+    return QLatin1Char('$') + ER_->text() + EG_->text() + EB_->text();
+}
+
+QString GradationControls::intervalText() const {
+    return QLatin1Char('$') + E16_->text();
+}
+
+int GradationControls::count() const {
+    return SpinEdit1_->value();
+}
+
+void GradationControls::SBRChange() {
+    ER_->setText(scrollPositionText(SBR_->value()));
+}
+void GradationControls::SBGChange() {
+    EG_->setText(scrollPositionText(SBG_->value()));
+}
+void GradationControls::SBBChange() {
+    EB_->setText(scrollPositionText(SBB_->value()));
+}
+
+void GradationControls::ERChange() {
+    // Four, not two: a fifth character cuts the text back to its first two.
+    if (ER_->text().size() > 4) ER_->setText(ER_->text().left(2));
+}
+
+void GradationControls::E16Change() {
+    if (E16_->text().size() > 6) E16_->setText(E16_->text().left(6));
+}
+
+void GradationControls::SB_0Click(QObject* sender) {
+    const auto found = std::find(keypad_.begin(), keypad_.end(), sender);
+    if (found == keypad_.end()) return;
+    InsertAtCaret(window()->focusWidget(), (*found)->text());
+}
+
+void GradationControls::InsertAtCaret(QWidget* control, const QString& text) {
+    QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+    if (!edit) {
+        if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+            edit = spin->findChild<QLineEdit*>();
+    }
+    if (edit) edit->insert(text);
+}
+
+}  // namespace vex
