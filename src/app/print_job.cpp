@@ -73,6 +73,13 @@ void ProgressPrintJob::finish() {
     context_.printer().EndDoc();
 }
 
+void ProgressPrintJob::abandon() {
+    if (settings_.releaseViewBeforeEnd) releaseView();
+    if (!open_) return;
+    open_ = false;
+    context_.printer().Abort();
+}
+
 void ProgressPrintJob::releaseView() { view_.reset(); }
 
 PlainPrintJob::PlainPrintJob(AppContext& context) : context_(context), landscape_(context.printer()) {

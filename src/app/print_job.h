@@ -45,6 +45,8 @@ public:
     void setProgress(int position, const QString& secondLine);
     // Ends the job normally; an error of the printer propagates.
     void finish();
+    // Ends the job with nothing sent to the printer (nothing to print).
+    void abandon();
 
 private:
     void releaseView();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QListWidget>
+
+namespace vex {
+
+// A list box in the classic manner: rows of a fixed height, and a column
+// count where 0 means one column scrolling vertically and 1 ... n mean
+// entries laid out top to bottom in side-by-side columns of equal width,
+// n of them filling the list's width, scrolling sideways.
+class ColumnListBox : public QListWidget {
+    Q_OBJECT
+public:
+    explicit ColumnListBox(const QString& name, QWidget* parent = nullptr);
+
+    int columns() const { return columns_; }
+    void setColumns(int columns);
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void relayout();
+
+    int columns_ = 0;
+    int itemHeight_ = 12;
+};
+
+}  // namespace vex
