@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
@@ -24,8 +25,11 @@ void initApplication() {
 }
 
 int runProgram(int argc, char* argv[]) {
+    // The platform must be chosen before the application object exists.
+    choosePlatformForArguments(argc, argv);
     QApplication app(argc, argv);
     initApplication();
+    if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments())) return *status;
 
     SystemPrinter printer;
     QtScreen screen;

@@ -15,9 +15,10 @@ struct Resolution {
 };
 Resolution defaultResolution(const QString& queue);
 
-// Hands a finished PDF file to the queue as one job under the title.
-// Throws PrinterError when the print system refuses it.
-void submitPdf(const QString& queue, const QString& pdfFile, const QString& title);
+// Hands a finished PDF file to the queue as one job under the title and
+// returns the print system's job id. Throws PrinterError when the print
+// system refuses it.
+int submitPdf(const QString& queue, const QString& pdfFile, const QString& title);
 
 }  // namespace print_queue
 }  // namespace vex

@@ -64,6 +64,10 @@ QMarginsF minimumMarginsPoints(const QPrinterInfo& info, const QPageSize& size) 
 }  // namespace
 
 struct SystemPrinter::Job {
+    // Taken when the job begins: the printer list may be read again and
+    // the title set anew while the job runs.
+    QString queue;
+    QString title;
     QString tempFile;
     QString outputFile;  // the built-in PDF printer's destination
     std::unique_ptr<QPdfWriter> writer;
@@ -248,6 +252,8 @@ void SystemPrinter::BeginDoc() {
     refuseWhilePrinting();
     ensureSelected();
     auto job = std::make_unique<Job>();
+    job->queue = names_.at(index_);
+    job->title = title_;
     if (isPdfPrinter()) {
         std::optional<QString> output = pdfPrompt_ ? pdfPrompt_() : std::nullopt;
         if (!output || output->isEmpty()) {
@@ -271,7 +277,7 @@ void SystemPrinter::BeginDoc() {
     const qreal toPointsY = 72.0 / dpiY_;
     const QMarginsF margins(g.left * toPointsX, g.top * toPointsY, g.right * toPointsX, g.bottom * toPointsY);
     job->writer = std::make_unique<QPdfWriter>(job->tempFile);
-    job->writer->setTitle(title_);
+    job->writer->setTitle(job->title);
     job->writer->setCreator(QStringLiteral("Vexmira"));
     job->writer->setResolution(dpiX_);
     job->writer->setPageLayout(
@@ -300,7 +306,7 @@ void SystemPrinter::EndDoc() {
         }
         return;
     }
-    print_queue::submitPdf(names_.at(index_), job->tempFile, title_);
+    lastJobId_ = print_queue::submitPdf(job->queue, job->tempFile, job->title);
 }
 
 void SystemPrinter::NewPage() {

@@ -60,6 +60,9 @@ public:
     Canvas& canvas() override;
 
     bool isPdfPrinter() const;
+    // The print system's id of the last job EndDoc handed to a queue; 0
+    // before the first.
+    int lastJobId() const { return lastJobId_; }
 
 private:
     struct Geometry {
@@ -80,6 +83,7 @@ private:
     int dpiX_ = 600, dpiY_ = 600;
     QString title_;
     OutputFilePrompt pdfPrompt_;
+    int lastJobId_ = 0;
 
     struct Job;
     std::unique_ptr<Job> job_;

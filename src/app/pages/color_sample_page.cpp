@@ -2,10 +2,9 @@
 
 #include <QVBoxLayout>
 
+#include "app/pages/color_samples.h"
 #include "platform/app_context.h"
-#include "platform/canvas.h"
-#include "platform/error.h"
-#include "sheets/drawing_state.h"
+#include "platform/wait_cursor.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
@@ -17,13 +16,16 @@ ColorSamplePage::ColorSamplePage(AppContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(PaintBox1_);
     PaintBox1_->onPaint = [this](Canvas& canvas) {
-        clearScreenBox(canvas, PaintBox1_->width(), PaintBox1_->height());
+        {
+            WaitCursor cursor;
+            drawColorSampleScreen(context_, canvas, PaintBox1_->size());
+        }
         context_.updatePaperCaption();
     };
 }
 
 void ColorSamplePage::PaintBox1Paint() { PaintBox1_->paintNow(); }
 
-void ColorSamplePage::PrintColorSamples() { throwNotAvailable(QStringLiteral("色見本の印刷")); }
+void ColorSamplePage::PrintColorSamples() { printColorSamples(context_); }
 
 }  // namespace vex

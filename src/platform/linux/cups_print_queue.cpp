@@ -31,7 +31,7 @@ Resolution defaultResolution(const QString& queue) {
     return result;
 }
 
-void submitPdf(const QString& queue, const QString& pdfFile, const QString& title) {
+int submitPdf(const QString& queue, const QString& pdfFile, const QString& title) {
     const QByteArray name = queue.toUtf8();
     const QByteArray file = pdfFile.toLocal8Bit();
     const QByteArray jobTitle = title.toUtf8();
@@ -43,6 +43,7 @@ void submitPdf(const QString& queue, const QString& pdfFile, const QString& titl
         throw PrinterError(QStringLiteral("印刷できませんでした: %1")
                                .arg(QString::fromUtf8(cupsLastErrorString())));
     }
+    return job;
 }
 
 }  // namespace vex::print_queue

@@ -8,7 +8,7 @@ namespace vex::print_queue {
 
 Resolution defaultResolution(const QString& /*queue*/) { return {}; }
 
-void submitPdf(const QString& queue, const QString& /*pdfFile*/, const QString& /*title*/) {
+int submitPdf(const QString& queue, const QString& /*pdfFile*/, const QString& /*title*/) {
     throw PrinterError(QStringLiteral("%1 への印刷はこの環境では使えません。PDF プリンタを使ってください").arg(queue));
 }
 

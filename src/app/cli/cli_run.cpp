@@ -1,0 +1,112 @@
+#include "app/cli/cli_run.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSaveFile>
+#include <memory>
+
+#include "app/cli/cli_sheet.h"
+#include "app/cli/console_dialogs.h"
+#include "app/cli/stderr_progress_view.h"
+#include "app/command_line.h"
+#include "platform/app_context.h"
+#include "platform/error_report.h"
+#include "platform/painter_canvas.h"
+#include "platform/qt_screen.h"
+#include "platform/qt_shell.h"
+#include "platform/system_printer.h"
+
+namespace vex {
+
+namespace {
+
+void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
+    if (commandLine.action() == CommandLine::Action::ExportPdf) {
+        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
+    } else if (const std::optional<QString> name = commandLine.printer()) {
+        const int index = static_cast<int>(printer.Printers().indexOf(*name));
+        if (index < 0) {
+            throw UsageError(QStringLiteral("no printer named '%1' (printers: %2)")
+                                 .arg(*name, printer.Printers().join(QStringLiteral(", "))));
+        }
+        printer.SetPrinterIndex(index);
+    } else {
+        printer.SetPrinterIndex(-1);
+    }
+    if (const std::optional<QString> paper = commandLine.paper()) {
+        // The printer matches its papers' names and keys ("A4"); a name it
+        // does not know is a bad value, not a failed action.
+        try {
+            printer.setPaperName(*paper);
+        } catch (const PrinterError&) {
+            throw UsageError(QStringLiteral("printer %1 has no paper '%2' (papers: %3)")
+                                 .arg(printer.PrinterName(), *paper, printer.PaperNames().join(QStringLiteral(", "))));
+        }
+    }
+    if (const std::optional<Orientation> orientation = commandLine.orientation()) {
+        printer.setOrientation(*orientation);
+    }
+}
+
+void exportPng(AppContext& context, const CommandLine& commandLine) {
+    const QSize size = commandLine.size();
+    ImageCanvas image(size);
+    commandLine.sheet().draw(context, commandLine.parser(), image.canvas(), size);
+    const QImage result = image.finish();
+    const QString file = commandLine.exportFile();
+    // Written aside and moved into place, so a failure leaves no half file.
+    QSaveFile out(file);
+    if (!out.open(QIODevice::WriteOnly) || !result.save(&out, "PNG") || !out.commit()) {
+        throw Error(QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+    }
+}
+
+}  // namespace
+
+QString usageErrorLine(const QString& message) {
+    QString line = message;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QStringLiteral("vexmira: ") + line.trimmed();
+}
+
+int runCliAction(const CommandLine& commandLine) {
+    SystemPrinter printer;
+    QtScreen screen;
+    ConsoleDialogs dialogs;
+    QtShell shell;
+    AppContext context(Platform{printer, screen, dialogs, shell});
+    const bool identifierNames = commandLine.identifierNames();
+    context.identifierNames = [identifierNames] { return identifierNames; };
+    if (commandLine.action() == CommandLine::Action::Print) {
+        context.createProgressView = [] { return std::make_unique<StderrProgressView>(); };
+    }
+    const QString pdfFile = QFileInfo(commandLine.exportFile()).absoluteFilePath();
+    printer.setPdfOutputPrompt([&commandLine, pdfFile]() -> std::optional<QString> {
+        // Only a .pdf export names a file; a print on the built-in PDF
+        // printer without one is refused like a cancelled prompt.
+        if (commandLine.action() != CommandLine::Action::ExportPdf) return std::nullopt;
+        return pdfFile;
+    });
+
+    try {
+        selectPrinter(printer, commandLine);
+        switch (commandLine.action()) {
+            case CommandLine::Action::ExportPng: exportPng(context, commandLine); break;
+            case CommandLine::Action::ExportPdf:
+            case CommandLine::Action::Print: commandLine.sheet().print(context, commandLine.parser()); break;
+            case CommandLine::Action::None:
+            case CommandLine::Action::Help:
+            case CommandLine::Action::Version: break;
+        }
+        return 0;
+    } catch (const UsageError& error) {
+        writeErrorLine(usageErrorLine(error.message()));
+        return 2;
+    } catch (...) {
+        writeErrorLine(errorReportText(exceptionMessage(std::current_exception())));
+        return 1;
+    }
+}
+
+}  // namespace vex

@@ -1,0 +1,16 @@
+#include "app/cli/cli_sheet.h"
+
+namespace vex {
+
+// Each sheet's entry is built in its own file under app/cli/; adding a
+// sheet to the command line is one declaration and one line of the table.
+CliSheet colorSampleCliSheet();
+
+const std::vector<CliSheet>& cliSheets() {
+    static const std::vector<CliSheet> sheets = {
+        colorSampleCliSheet(),
+    };
+    return sheets;
+}
+
+}  // namespace vex

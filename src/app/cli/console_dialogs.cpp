@@ -1,0 +1,25 @@
+#include "app/cli/console_dialogs.h"
+
+#include <cstdio>
+
+namespace vex {
+
+void writeErrorLine(const QString& text) {
+    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
+    std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+bool ConsoleDialogs::printerSetup(Printer&, QWidget*) { return false; }
+
+std::optional<TColor> ConsoleDialogs::chooseColor(TColor, QWidget*) { return std::nullopt; }
+
+std::optional<QString> ConsoleDialogs::saveFileName(const FileDialogSettings&, QWidget*) { return std::nullopt; }
+
+std::optional<QString> ConsoleDialogs::openFileName(const FileDialogSettings&, QWidget*) { return std::nullopt; }
+
+void ConsoleDialogs::errorBox(const QString&, const QString& text, QWidget*) { writeErrorLine(text); }
+
+void ConsoleDialogs::warningBox(const QString&, const QString& text, QWidget*) { writeErrorLine(text); }
+
+}  // namespace vex

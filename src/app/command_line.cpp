@@ -1,0 +1,227 @@
+#include "app/command_line.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <cstdio>
+#include <memory>
+
+#include "app/cli/cli_run.h"
+#include "app/cli/cli_sheet.h"
+#include "app/cli/console_dialogs.h"
+#include "platform/system_printer.h"
+
+namespace vex {
+
+namespace {
+
+constexpr int kMaxImageSide = 16384;
+
+const QString kSheet = QStringLiteral("sheet");
+const QString kExport = QStringLiteral("export");
+const QString kSize = QStringLiteral("size");
+const QString kPrint = QStringLiteral("print");
+const QString kPrinter = QStringLiteral("printer");
+const QString kPaper = QStringLiteral("paper");
+const QString kOrientation = QStringLiteral("orientation");
+const QString kIdentifiers = QStringLiteral("identifiers");
+
+QString sheetNames() {
+    QStringList names;
+    for (const CliSheet& sheet : cliSheets()) names << sheet.name;
+    return names.join(QStringLiteral(", "));
+}
+
+QString description() {
+    QString text = QStringLiteral(
+        "Draws colour samples on the screen and prints the very same samples on the current printer.\n"
+        "Without --export or --print the window opens; with one of them the sheet is drawn, printed\n"
+        "or written without a window, and the program exits.\n\nSheets:\n");
+    for (const CliSheet& sheet : cliSheets()) {
+        text += QStringLiteral("  %1  %2\n").arg(sheet.name, -12).arg(sheet.description);
+    }
+    return text;
+}
+
+void writeOut(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+CommandLine::CommandLine(const QStringList& arguments) {
+    parser_.setApplicationDescription(description());
+    const QCommandLineOption help = parser_.addHelpOption();
+    const QCommandLineOption version = parser_.addVersionOption();
+    parser_.addOptions({
+        {kSheet, QStringLiteral("The sheet to draw: %1 (default: colours).").arg(sheetNames()),
+         QStringLiteral("name")},
+        {kExport,
+         QStringLiteral("Write the sheet to <file>: .png is the screen drawing, .pdf the print on the "
+                        "built-in PDF printer."),
+         QStringLiteral("file")},
+        {kSize, QStringLiteral("Pixel size of a .png export (default: 950x623)."), QStringLiteral("WxH")},
+        {kPrint, QStringLiteral("Print the sheet on the printer; progress goes to standard error.")},
+        {kPrinter, QStringLiteral("The printer (default: the system's default printer)."), QStringLiteral("name")},
+        {kPaper, QStringLiteral("A paper of the printer, e.g. A4."), QStringLiteral("name")},
+        {kOrientation, QStringLiteral("portrait or landscape."), QStringLiteral("orientation")},
+        {kIdentifiers, QStringLiteral("Draw the identifier names of colours and patterns: on or off (default: on)."),
+         QStringLiteral("on|off")},
+    });
+    for (const CliSheet& sheet : cliSheets()) {
+        for (const QCommandLineOption& option : sheet.options) {
+            if (!parser_.addOption(option)) {
+                throw Error(QStringLiteral("option --%1 of sheet %2 is defined twice")
+                                .arg(option.names().constFirst(), sheet.name));
+            }
+        }
+    }
+
+    if (!parser_.parse(arguments)) throw UsageError(parser_.errorText());
+    if (!parser_.positionalArguments().isEmpty()) {
+        throw UsageError(QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().constFirst()));
+    }
+    if (parser_.isSet(help) || parser_.isSet(QStringLiteral("help-all"))) {
+        action_ = Action::Help;
+        return;
+    }
+    if (parser_.isSet(version)) {
+        action_ = Action::Version;
+        return;
+    }
+
+    const QString sheetName = parser_.isSet(kSheet) ? parser_.value(kSheet) : cliSheets().front().name;
+    for (const CliSheet& sheet : cliSheets()) {
+        if (sheet.name == sheetName) sheet_ = &sheet;
+    }
+    if (!sheet_) throw UsageError(QStringLiteral("unknown sheet '%1' (sheets: %2)").arg(sheetName, sheetNames()));
+
+    readActionOptions();
+    readSetupOptions();
+    checkSheetOptions();
+}
+
+void CommandLine::readActionOptions() {
+    const bool exporting = parser_.isSet(kExport);
+    const bool printing = parser_.isSet(kPrint);
+    if (exporting && printing) throw UsageError(QStringLiteral("--export and --print cannot be combined"));
+    if (!exporting && !printing) {
+        const QStringList given = parser_.optionNames();
+        if (!given.isEmpty()) {
+            throw UsageError(QStringLiteral("--%1 needs --export or --print").arg(given.constFirst()));
+        }
+        action_ = Action::None;
+        return;
+    }
+    if (printing) {
+        action_ = Action::Print;
+    } else {
+        exportFile_ = parser_.value(kExport);
+        const QString suffix = QFileInfo(exportFile_).suffix().toLower();
+        if (suffix == QLatin1String("png")) {
+            action_ = Action::ExportPng;
+        } else if (suffix == QLatin1String("pdf")) {
+            action_ = Action::ExportPdf;
+        } else {
+            throw UsageError(QStringLiteral("--export needs a file name ending in .png or .pdf: '%1'").arg(exportFile_));
+        }
+    }
+    if (parser_.isSet(kSize)) {
+        if (action_ != Action::ExportPng) throw UsageError(QStringLiteral("--size applies to a .png export only"));
+        static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})x(\\d{1,5})$"));
+        const QRegularExpressionMatch match = pattern.match(parser_.value(kSize));
+        const int width = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int height = match.hasMatch() ? match.captured(2).toInt() : 0;
+        if (width < 1 || height < 1 || width > kMaxImageSide || height > kMaxImageSide) {
+            throw UsageError(QStringLiteral("--size needs WxH with each side from 1 to %1: '%2'")
+                                 .arg(kMaxImageSide)
+                                 .arg(parser_.value(kSize)));
+        }
+        size_ = QSize(width, height);
+    }
+}
+
+void CommandLine::readSetupOptions() {
+    if (parser_.isSet(kPrinter)) {
+        printer_ = parser_.value(kPrinter);
+        if (action_ == Action::ExportPdf && *printer_ != SystemPrinter::pdfPrinterName()) {
+            throw UsageError(QStringLiteral("a .pdf export prints on the built-in printer \"%1\"; --printer does not apply")
+                                 .arg(SystemPrinter::pdfPrinterName()));
+        }
+    }
+    if (parser_.isSet(kPaper)) paper_ = parser_.value(kPaper);
+    if (parser_.isSet(kOrientation)) {
+        const QString value = parser_.value(kOrientation);
+        if (value == QLatin1String("portrait")) {
+            orientation_ = Orientation::Portrait;
+        } else if (value == QLatin1String("landscape")) {
+            orientation_ = Orientation::Landscape;
+        } else {
+            throw UsageError(QStringLiteral("--orientation needs portrait or landscape: '%1'").arg(value));
+        }
+    }
+    if (parser_.isSet(kIdentifiers)) {
+        const QString value = parser_.value(kIdentifiers);
+        if (value != QLatin1String("on") && value != QLatin1String("off")) {
+            throw UsageError(QStringLiteral("--identifiers needs on or off: '%1'").arg(value));
+        }
+        identifierNames_ = value == QLatin1String("on");
+    }
+}
+
+void CommandLine::checkSheetOptions() {
+    for (const CliSheet& other : cliSheets()) {
+        if (&other == sheet_) continue;
+        for (const QCommandLineOption& option : other.options) {
+            if (parser_.isSet(option)) {
+                throw UsageError(QStringLiteral("--%1 belongs to --sheet %2, not %3")
+                                     .arg(option.names().constFirst(), other.name, sheet_->name));
+            }
+        }
+    }
+    if (sheet_->check) sheet_->check(parser_);
+}
+
+QString CommandLine::helpText() const { return parser_.helpText(); }
+
+QString CommandLine::versionText() {
+    return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
+}
+
+void choosePlatformForArguments(int argc, char* argv[]) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return;
+    }
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--") || argument == "-h" || argument == "-?" || argument == "-v") {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            return;
+        }
+    }
+}
+
+std::optional<int> runCommandLine(const QStringList& arguments) {
+    if (arguments.size() <= 1) return std::nullopt;
+    std::unique_ptr<CommandLine> commandLine;
+    try {
+        commandLine = std::make_unique<CommandLine>(arguments);
+    } catch (const UsageError& error) {
+        writeErrorLine(usageErrorLine(error.message()));
+        return 2;
+    }
+    switch (commandLine->action()) {
+        case CommandLine::Action::None: return std::nullopt;
+        case CommandLine::Action::Help: writeOut(commandLine->helpText()); return 0;
+        case CommandLine::Action::Version: writeOut(CommandLine::versionText() + QLatin1Char('\n')); return 0;
+        case CommandLine::Action::ExportPng:
+        case CommandLine::Action::ExportPdf:
+        case CommandLine::Action::Print: break;
+    }
+    return runCliAction(*commandLine);
+}
+
+}  // namespace vex

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QCommandLineParser>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "platform/printer.h"
+
+namespace vex {
+
+struct CliSheet;
+
+// What the command line asks for: an action that runs without a window
+// (draw, print or write a sheet), help or version, or nothing, which
+// starts the window. Construction throws UsageError for a bad option or
+// value, before anything is drawn.
+class CommandLine {
+public:
+    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print };
+
+    // The arguments with the program name first, as
+    // QCoreApplication::arguments() gives them.
+    explicit CommandLine(const QStringList& arguments);
+    CommandLine(const CommandLine&) = delete;
+    CommandLine& operator=(const CommandLine&) = delete;
+
+    Action action() const { return action_; }
+    const CliSheet& sheet() const { return *sheet_; }
+    QString exportFile() const { return exportFile_; }
+    QSize size() const { return size_; }
+    std::optional<QString> printer() const { return printer_; }
+    std::optional<QString> paper() const { return paper_; }
+    std::optional<Orientation> orientation() const { return orientation_; }
+    bool identifierNames() const { return identifierNames_; }
+    // For the sheet's own options.
+    const QCommandLineParser& parser() const { return parser_; }
+    QString helpText() const;
+    static QString versionText();
+
+private:
+    void readActionOptions();
+    void readSetupOptions();
+    void checkSheetOptions();
+
+    QCommandLineParser parser_;
+    Action action_ = Action::None;
+    const CliSheet* sheet_ = nullptr;
+    QString exportFile_;
+    QSize size_{950, 623};
+    std::optional<QString> printer_;
+    std::optional<QString> paper_;
+    std::optional<Orientation> orientation_;
+    bool identifierNames_ = true;
+};
+
+// Before the application object exists: when the arguments hold an option
+// of the program (every one of which runs without a window) and no display
+// is set, choose Qt's offscreen platform, so that no display is needed.
+void choosePlatformForArguments(int argc, char* argv[]);
+
+// Runs what the command line asks for and returns the exit status: 0 done,
+// 1 the action failed (the error report's text on standard error), 2 a bad
+// option or value (one line on standard error). Nothing when the window
+// is to start.
+std::optional<int> runCommandLine(const QStringList& arguments);
+
+}  // namespace vex
