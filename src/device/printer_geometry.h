@@ -38,4 +38,9 @@ QString GetPaperName(const Printer& printer, const Screen& screen);
 // the first.
 void FillPaperNames(const Printer& printer, QComboBox& Eppapername);
 
+// A driver's paper name as its fixed field of 64 characters holds it: up
+// to the first NUL character, at most 64 characters.
+inline constexpr int kPaperNameFieldLength = 64;
+QString paperNameField(const QString& driverName);
+
 }  // namespace vex

@@ -50,6 +50,11 @@ int FakePrinter::PaperCode() const {
     return paperCode;
 }
 
+QStringList FakePrinter::PaperNames() const {
+    if (failPaperNames) throw PrinterError(QStringLiteral("デバイスモードがありません"));
+    return paperNames;
+}
+
 void FakePrinter::BeginDoc() {
     if (Printing()) throw PrinterError(QStringLiteral("印刷実行中です"));
     if (refuseBegin) throw PrinterError(QStringLiteral("印刷を開始できません"));

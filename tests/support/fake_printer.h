@@ -40,6 +40,7 @@ public:
     bool failDeviceCaps = false;   // no device context
     bool failPageSize = false;     // printable size unreadable
     bool failPaperCode = false;    // no device mode
+    bool failPaperNames = false;   // the driver's paper list cannot be read
     bool refuseBegin = false;      // the printer refuses a job
     // Called after each BeginDoc, e.g. to press cancel.
     std::function<void()> onBegin;
@@ -61,7 +62,7 @@ public:
     int PageHeight() const override;
     int GetDeviceCaps(DeviceCap cap) const override;
     int PaperCode() const override;
-    QStringList PaperNames() const override { return paperNames; }
+    QStringList PaperNames() const override;
     QStringList Fonts() const override { return fonts; }
     QString Title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }

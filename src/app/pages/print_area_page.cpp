@@ -1,9 +1,7 @@
 #include "app/pages/print_area_page.h"
 
+#include "app/pages/print_area.h"
 #include "platform/app_context.h"
-#include "platform/canvas.h"
-#include "platform/error.h"
-#include "sheets/drawing_state.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
@@ -11,15 +9,31 @@ namespace vex {
 PrintAreaPage::PrintAreaPage(AppContext& context, QWidget* parent)
     : QWidget(parent), context_(context), PaintBox2_(new PaintBox(QStringLiteral("PaintBox2"), context.dialogs(), this)) {
     setObjectName(QStringLiteral("TabSheet2"));
+    PaintBox2_->setGeometry(10, 10, 300, 300);
+    // The paint event (and a click) sizes the box afresh before drawing: the
+    // printer, its paper or orientation may have changed since.
     PaintBox2_->onPaint = [this](Canvas& canvas) {
-        clearScreenBox(canvas, PaintBox2_->width(), PaintBox2_->height());
+        SizePrintAreaBox();
+        drawPrintAreaScreen(context_, canvas, PaintBox2_->size());
     };
 }
 
-void PrintAreaPage::SizePrintAreaBox() { PaintBox2_->setGeometry(rect()); }
+void PrintAreaPage::SizePrintAreaBox() {
+    const QSize size = printAreaBoxSizeFor(context_, this->size());
+    // The box keeps its place 10 pixels from the page's corner.
+    if (PaintBox2_->size() != size) PaintBox2_->setGeometry(10, 10, size.width(), size.height());
+}
 
 void PrintAreaPage::PaintBox2Paint() { PaintBox2_->paintNow(); }
 
-void PrintAreaPage::PrintPrintArea() { throwNotAvailable(QStringLiteral("印刷範囲の印刷")); }
+void PrintAreaPage::TabSheet2Enter() {
+    SizePrintAreaBox();
+    PaintBox2Paint();
+}
+
+void PrintAreaPage::PrintPrintArea() {
+    SizePrintAreaBox();
+    printPrintArea(context_);
+}
 
 }  // namespace vex
