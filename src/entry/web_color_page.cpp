@@ -8,50 +8,18 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <optional>
 #include <utility>
 
-#include "app/print_job.h"
 #include "colors/web_colors.h"
+#include "entry/web_color_drawing.h"
 #include "platform/app_context.h"
 #include "platform/error_report.h"
-#include "platform/message_pump.h"
-#include "platform/printer.h"
-#include "platform/screen.h"
-#include "sheets/header_line.h"
-#include "sheets/landscape_scope.h"
-#include "sheets/page_box.h"
-#include "sheets/web_color_sheet.h"
 #include "widgets/column_list_box.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
 
 namespace {
-
-const QString kSheetTitle = QStringLiteral("Web色見本　");
-
-struct LandscapeFacts {
-    int pageWidth = 0;
-    int pageHeight = 0;
-    Resolution resolution;
-};
-
-// The page measures and resolution of the landscape page. A job that is
-// open fixes the orientation (the printer refuses to turn while it runs),
-// so then a portrait page's facts are turned instead.
-LandscapeFacts readLandscapeFacts(Printer& printer) {
-    if (printer.Printing()) {
-        LandscapeFacts facts{printer.PageWidth(), printer.PageHeight(), printerResolution(printer, 1)};
-        if (printer.orientation() == Orientation::Portrait) {
-            std::swap(facts.pageWidth, facts.pageHeight);
-            std::swap(facts.resolution.x, facts.resolution.y);
-        }
-        return facts;
-    }
-    LandscapeScope landscape(printer);
-    return {printer.PageWidth(), printer.PageHeight(), printerResolution(printer, 1)};
-}
 
 QWidget* makePanel(const char* name) {
     auto* panel = new QWidget;
@@ -231,27 +199,13 @@ WebGridSettings WebColorPage::gridSettings() const {
     return WebGridSettings{CBwebcolorName_->currentIndex(), SEwebTATE_->value(), SEwebYOKO_->value()};
 }
 
-WebColorSheetInput WebColorPage::sheetInput() const {
-    WebColorSheetInput input;
-    const int mode = CBwebcolorName_->currentIndex();
-    std::vector<std::string> texts;
-    std::vector<std::string> codes;
-    FillWebColorTexts(texts, mode);
-    FillWebColorCodes(codes, mode);
-    for (int row : selectedRows()) {
-        const auto index = static_cast<size_t>(row);
-        if (index >= texts.size() || index >= codes.size()) continue;
-        input.texts.push_back(QString::fromStdString(texts[index]));
-        input.codes.push_back(QString::fromStdString(codes[index]));
-    }
-    input.settings = [this] { return gridSettings(); };
-    return input;
+WebColorSelection WebColorPage::selection() const {
+    return webColorSelection(CBwebcolorName_->currentIndex(), selectedRows());
 }
 
 bool WebColorPage::fitPaintBox() {
     if (selectedRows().isEmpty()) return false;
-    const LandscapeFacts facts = readLandscapeFacts(context_.printer());
-    const QRect box = fitPageBox(PanelT7R_->size(), facts.pageWidth, facts.pageHeight);
+    const QRect box = webColorBox(context_, PanelT7R_->size());
     if (box != PaintBox7_->geometry()) PaintBox7_->setGeometry(box);
     return true;
 }
@@ -262,55 +216,18 @@ void WebColorPage::PaintBox7Paint() {
 
 void WebColorPage::drawScreen(Canvas& canvas) {
     if (selectedRows().isEmpty()) return;
-    Printer& printer = context_.printer();
-    const LandscapeFacts facts = readLandscapeFacts(printer);
-    const QRect box = fitPageBox(PanelT7R_->size(), facts.pageWidth, facts.pageHeight);
+    const QRect box = webColorBox(context_, PanelT7R_->size());
     if (box != PaintBox7_->geometry()) {
-        // The new shape brings its own paint event.
+        // The box takes its shape first; the new shape brings a paint
+        // event of its own.
         PaintBox7_->setGeometry(box);
         return;
     }
-    WebColorSheetInput input = sheetInput();
-    input.header = headerText(readHeaderFacts(kSheetTitle, printer, context_.screen(), facts.resolution));
-    input.target = WebSheetTarget::Screen;
-    input.width = PaintBox7_->width();
-    input.height = PaintBox7_->height();
-    input.fontDpi = context_.screen().PixelsPerInch();
-    drawWebColorSheet(canvas, input);
+    drawWebColorScreen(context_, canvas, PaintBox7_->size(), selection(), [this] { return gridSettings(); });
 }
 
 void WebColorPage::PrintWebColors() {
-    ProgressPrintJob::Settings settings;
-    settings.title = QStringLiteral("VEXMIRA:web色見本の印刷");
-    settings.firstLine = QStringLiteral("web色見本の印刷");
-    settings.forceLandscape = true;
-    settings.releaseViewBeforeEnd = true;
-    ProgressPrintJob job(context_, settings);
-
-    Printer& printer = context_.printer();
-    const Resolution resolution = printerResolution(printer, 1);
-    WebColorSheetInput input = sheetInput();
-    if (input.codes.isEmpty()) {
-        // Nothing to print: no empty page comes out.
-        job.abandon();
-        return;
-    }
-    input.header = headerText(readHeaderFacts(kSheetTitle, printer, context_.screen(), resolution));
-    input.target = WebSheetTarget::Printer;
-    input.width = printer.PageWidth();
-    input.height = printer.PageHeight();
-    input.fontDpi = resolution.y;
-    QString secondLine;
-    input.beforeColor = [&job, &secondLine](const WebColorStep& step) {
-        if (step.drawn) secondLine = step.code + QStringLiteral(" 色");
-        const int position = step.count == 1 ? 100 : progressPosition(step.index, step.count - 1);
-        job.setProgress(position, secondLine);
-    };
-    // Window messages run after every colour so that the dialog and the
-    // window stay alive; this print does not look at the cancel request.
-    input.afterColor = [] { processMessages(); };
-    drawWebColorSheet(job.canvas(), input);
-    job.finish();
+    printWebColors(context_, selection(), [this] { return gridSettings(); });
 }
 
 }  // namespace vex

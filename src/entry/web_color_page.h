@@ -15,7 +15,7 @@ struct AppContext;
 class Canvas;
 class ColumnListBox;
 class PaintBox;
-struct WebColorSheetInput;
+struct WebColorSelection;
 struct WebGridSettings;
 
 // The web colour page: on the left the label mode, the grid's rows and
@@ -53,9 +53,7 @@ private:
     bool fitPaintBox();
     QList<int> selectedRows() const;
     WebGridSettings gridSettings() const;
-    // The selected colours' texts and codes in list order and the live
-    // settings.
-    WebColorSheetInput sheetInput() const;
+    WebColorSelection selection() const;
     // Runs a change of the list made by the program, not the user.
     void changeListQuietly(const std::function<void()>& change);
 
