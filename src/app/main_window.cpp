@@ -13,6 +13,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/about_box.h"
+#include "app/help_links.h"
 #include "app/hints.h"
 #include "app/pages/color_sample_page.h"
 #include "app/pages/print_area_page.h"
@@ -161,9 +163,7 @@ void TForm1::buildToolBar() {
     addButton("ToolButton5", 2, QStringLiteral("ﾀﾃﾖｺ|用紙をﾀﾃ･ﾖｺに変更します。(印刷範囲ﾍﾟｰｼﾞ)"),
               [this] { ToolButton5Click(); });
     ToolBar1_->addSeparator();
-    addButton("ToolButton7", 3, QStringLiteral("情報保存|画面とﾌﾟﾘﾝﾀの情報を保存します。"), [this] {
-        throwNotAvailable(QStringLiteral("情報の保存"));
-    });
+    addButton("ToolButton7", 3, QStringLiteral("情報保存|画面とﾌﾟﾘﾝﾀの情報を保存します。"), [this] { MsaveClick(); });
     ToolBar1_->addSeparator();
     // The help button shows its hint and does nothing when pressed.
     addButton("ToolButton9", 4, QStringLiteral("ﾍﾙﾌﾟ|ﾍﾙﾌﾟを表示します。"), [] {});
@@ -201,10 +201,10 @@ void TForm1::buildMenus() {
     file->addSeparator()->setObjectName(QStringLiteral("N6"));
     file->addAction(bind(makeAction(this, "Msave", QStringLiteral("情報をファイルに保存(&S)"), 62,
                                     QStringLiteral("画面とプリンタの情報をファイルに保存します。")),
-                         [] { throwNotAvailable(QStringLiteral("情報の保存")); }));
+                         [this] { MsaveClick(); }));
     file->addAction(bind(makeAction(this, "Msave2", QStringLiteral("情報ファイルの閲覧(&I)"), 63,
                                     QStringLiteral("情報ファイルを閲覧します。")),
-                         [] { throwNotAvailable(QStringLiteral("情報ファイルの閲覧")); }));
+                         [this] { Msave2Click(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     file->addAction(bind(makeAction(this, "Exit1", QStringLiteral("終了(&X)"), 12,
                                     QStringLiteral("終了します。ご利用ありがとうございました。")),
@@ -247,14 +247,17 @@ void TForm1::buildMenus() {
     bar->addMenu(settings);
 
     QMenu* help = makeMenu(this, "Help1", QStringLiteral("ヘルプ(&H)"), 1);
-    help->addAction(makeAction(this, "HowtoUseHelp1", QStringLiteral("使い方(&H)"), 1,
-                               QStringLiteral("使い方を表示します。")));
+    help->addAction(bind(makeAction(this, "HowtoUseHelp1", QStringLiteral("使い方(&H)"), 1,
+                                    QStringLiteral("使い方を表示します。")),
+                         [this] { HowtoUseHelp1Click(); }));
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    help->addAction(makeAction(this, "K1", QStringLiteral("Orvaneホームページ(&K)"), 1,
-                               QStringLiteral("作者ホームページを開きます。")));
+    help->addAction(bind(makeAction(this, "K1", QStringLiteral("Orvaneホームページ(&K)"), 1,
+                                    QStringLiteral("作者ホームページを開きます。")),
+                         [this] { K1Click(); }));
     help->addSeparator()->setObjectName(QStringLiteral("N1"));
-    help->addAction(makeAction(this, "About1", QStringLiteral("バージョン情報(&A)..."), 1,
-                               QStringLiteral("バージョン情報を表示します。")));
+    help->addAction(bind(makeAction(this, "About1", QStringLiteral("バージョン情報(&A)..."), 1,
+                                    QStringLiteral("バージョン情報を表示します。")),
+                         [this] { About1Click(); }));
     bar->addMenu(help);
 
     MPrinterName_ = makeAction(this, "MPrinterName", QStringLiteral("プリンタ"), 0, QString());
@@ -396,5 +399,15 @@ void TForm1::ToolButton5Click() {
 }
 
 void TForm1::UpdatePaperCaption() { Lpaper_->setText(QString()); }
+
+void TForm1::MsaveClick() { TabSheet3_->MsaveClick(); }
+
+void TForm1::Msave2Click() { TabSheet3_->Msave2Click(); }
+
+void TForm1::HowtoUseHelp1Click() { openUsageText(context_.shell()); }
+
+void TForm1::K1Click() { openHomePage(context_.shell()); }
+
+void TForm1::About1Click() { showAboutBox(this); }
 
 }  // namespace vex

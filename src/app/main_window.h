@@ -56,6 +56,11 @@ public:
     void ToolButton5Click();
     void UpdatePaperCaption();
     void ShowHint(const QString& hint);
+    void MsaveClick();
+    void Msave2Click();
+    void HowtoUseHelp1Click();
+    void K1Click();
+    void About1Click();
 
     bool identifierNamesOn() const;
     bool printerInfoOn() const;

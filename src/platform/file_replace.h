@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace vex {
+
+// The name with the extension of its file-name part replaced: "report.txt"
+// with ".$$$" gives "report.$$$"; a name without an extension gets it
+// appended. `extension` includes its dot.
+QString withExtension(const QString& fileName, const QString& extension);
+
+// Replaces the file `target` with `contents` and keeps the previous content
+// of `target` under `backup` (replacing an older backup). The new content
+// is written to a temporary file beside the target first; only when it is
+// complete is the old target moved to the backup name and the new file moved
+// into place. Any failure throws Error with the platform's message and
+// leaves the old target (or, after the move, its backup) intact and no
+// temporary file behind.
+void replaceFileKeepingBackup(const QString& target, const QString& backup, const QByteArray& contents);
+
+}  // namespace vex

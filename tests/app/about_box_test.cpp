@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "app/about_box.h"
+#include "app/help_links.h"
+#include "app/main_window.h"
+#include "support/fake_platform.h"
+
+namespace vex {
+namespace {
+
+QAction* action(TForm1& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+
+// Restores the working folder when the test ends.
+class WorkingFolder {
+public:
+    explicit WorkingFolder(const QString& path) : saved_(QDir::currentPath()) { QDir::setCurrent(path); }
+    ~WorkingFolder() { QDir::setCurrent(saved_); }
+    WorkingFolder(const WorkingFolder&) = delete;
+    WorkingFolder& operator=(const WorkingFolder&) = delete;
+
+private:
+    QString saved_;
+};
+
+TEST(AboutBox, ControlsAtTheirPlacesWithTheirTexts) {
+    TAboutBox box;
+    EXPECT_EQ(box.windowTitle(), QStringLiteral("Vexmira"));
+    EXPECT_EQ(box.size(), QSize(294, 214));
+    EXPECT_EQ(box.property("helpContext").toInt(), 10000);
+    struct Place {
+        const char* name;
+        QRect rect;
+        const char* text;
+    };
+    const Place places[] = {
+        {"Label2", {55, 9, 183, 13}, "Orvane  ソフトウェアライブラリ"},
+        {"ProductName", {84, 16, 149, 16}, "Vexmira"},
+        {"Version", {174, 63, 59, 16}, ""},
+        {"Copyright", {116, 109, 145, 13}, "Orvane Software"},
+        {"ProgramIcon", {8, 8, 32, 32}, ""},
+    };
+    for (const Place& p : places) {
+        auto* label = box.findChild<QLabel*>(QString::fromLatin1(p.name));
+        ASSERT_NE(label, nullptr) << p.name;
+        EXPECT_EQ(label->geometry(), p.rect) << p.name;
+        EXPECT_EQ(label->text(), QString::fromUtf8(p.text)) << p.name;
+    }
+    EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Version"))->parentWidget()->objectName(), QStringLiteral("Panel1"));
+    EXPECT_EQ(box.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), QRect(8, 32, 277, 137));
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QPushButton* ok = box.OKButton();
+    EXPECT_EQ(ok->objectName(), QStringLiteral("OKButton"));
+    EXPECT_EQ(ok->geometry(), QRect(198, 175, 83, 33));
+    EXPECT_EQ(ok->text(), QStringLiteral("閉じる(&C)"));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST(AboutBox, EachCommandShowsAFreshBoxReadingVer41AndReleasesIt) {
+    test::FakePlatform fake;
+    TForm1 window(fake.platform());
+    std::vector<QPointer<TAboutBox>> seen;
+    std::vector<QString> versions;
+    std::function<void()> closeWhenShown = [&] {
+        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            QTimer::singleShot(0, closeWhenShown);  // not shown yet: look again
+            return;
+        }
+        seen.emplace_back(box);
+        versions.push_back(box->Version()->text());
+        box->OKButton()->click();
+    };
+    for (int i = 0; i < 2; ++i) {
+        QTimer::singleShot(0, closeWhenShown);
+        action(window, "About1")->trigger();
+    }
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(versions, (std::vector<QString>{QStringLiteral("Ver. 4.1"), QStringLiteral("Ver. 4.1")}));
+    EXPECT_TRUE(seen[0].isNull());
+    EXPECT_TRUE(seen[1].isNull());
+    EXPECT_TRUE(window.findChildren<TAboutBox*>().isEmpty());
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST(HelpLinks, UsageTextIsLookedUpInTheWorkingFolderAndTheHomePageOpensInTheBrowser) {
+    test::FakePlatform fake;
+    fake.shell.result = false;  // a failing desktop shows nothing of ours
+    TForm1 window(fake.platform());
+    QTemporaryDir elsewhere;
+    {
+        WorkingFolder folder(elsewhere.path());
+        action(window, "HowtoUseHelp1")->trigger();
+    }
+    action(window, "K1")->trigger();
+    ASSERT_EQ(fake.shell.opened.size(), 2u);
+    EXPECT_EQ(fake.shell.opened[0], QUrl::fromLocalFile(QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("vexmira.txt"))));
+    EXPECT_EQ(fake.shell.opened[1], QUrl(QStringLiteral("https://orvane.example.com/vexmira/")));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST(HelpLinks, TheUsageTextLiesBesideTheProgram) {
+    QFile text(QFileInfo(QStringLiteral(VEXMIRA_BINARY)).dir().filePath(QStringLiteral("vexmira.txt")));
+    ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << text.fileName().toStdString();
+    const QString content = QString::fromUtf8(text.readAll());
+    for (const char* page : {"色見本の表示", "階調見本の表示", "指定色の表示", "Web色の表示", "印刷範囲の表示",
+                             "画面とプリンターの情報"}) {
+        EXPECT_TRUE(content.contains(QString::fromUtf8(page))) << page;
+    }
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSplitter>
+#include <QStringDecoder>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/main_window.h"
+#include "device/device_info_page.h"
+#include "platform/text_file.h"
+#include "support/fake_platform.h"
+#include "support/read_only_folder.h"
+
+namespace vex {
+namespace {
+
+QString fileText(const QString& name) {
+    QFile file(name);
+    if (!file.open(QIODevice::ReadOnly)) return QString();
+    QStringDecoder decoder(QStringDecoder::Utf16LE);
+    return decoder.decode(file.readAll().mid(2));
+}
+
+class DeviceInfoPageTest : public ::testing::Test {
+protected:
+    test::FakePlatform fake;
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> window;
+
+    void SetUp() override {
+        fake.printer.printers = {QStringLiteral("VexPDF"), QStringLiteral("VexPDFMargins"), QStringLiteral("PDF")};
+        fake.printer.fonts = {QStringLiteral("b font"), QStringLiteral("A font"), QStringLiteral("c font")};
+        fake.printer.offsetX = 100;
+        fake.printer.offsetY = 120;
+        fake.printer.pageWidth = 4760;
+        fake.printer.pageHeight = 6776;
+        fake.screen.fonts = {QStringLiteral("IPAPGothic"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic"),
+                             QStringLiteral("cantarell")};
+        window = std::make_unique<TForm1>(fake.platform());
+        page()->setProgramFilePath(dir.filePath(QStringLiteral("vexmira")));
+    }
+
+    DeviceInfoPage* page() const { return window->deviceInfoPage(); }
+    static QAction* action(TForm1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+    template <typename W>
+    W* control(const char* name) const {
+        W* widget = page()->findChild<W*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString text(const char* name) const { return control<QLineEdit>(name)->text(); }
+    QStringList items(const char* name) const {
+        QStringList result;
+        auto* list = control<QListWidget>(name);
+        for (int i = 0; i < list->count(); ++i) result << list->item(i)->text();
+        return result;
+    }
+};
+
+TEST_F(DeviceInfoPageTest, EveryControlAtItsPlace) {
+    struct Place {
+        const char* name;
+        const char* panel;
+        QRect rect;
+    };
+    const Place places[] = {
+        {"ESpixels", "PanelLB", {112, 6, 121, 20}},   {"ESwidth", "PanelLB", {112, 35, 57, 20}},
+        {"ESheight", "PanelLB", {112, 59, 57, 20}},   {"ESicon", "PanelLB", {112, 145, 265, 20}},
+        {"ESfontD", "PanelLB", {112, 192, 265, 24}},  {"LBscreen", "PanelLB", {112, 228, 265, 340}},
+        {"EPpixels", "PanelRB", {144, 8, 121, 20}},   {"EPwidth", "PanelRB", {144, 32, 83, 20}},
+        {"EPheight", "PanelRB", {326, 32, 83, 20}},   {"EPpaperwidth", "PanelRB", {144, 56, 83, 20}},
+        {"EPpaperheight", "PanelRB", {326, 56, 83, 20}}, {"EPyohakuL", "PanelRB", {144, 80, 83, 20}},
+        {"EPyohakuY", "PanelRB", {326, 80, 83, 20}},  {"EPpaper", "PanelRB", {144, 104, 161, 20}},
+        {"Eppapername", "PanelRB", {144, 131, 265, 20}}, {"CBPname", "PanelRB", {144, 160, 265, 20}},
+        {"EPfontD", "PanelRB", {144, 192, 265, 24}},  {"LBprinter", "PanelRB", {144, 228, 265, 340}},
+    };
+    for (const Place& p : places) {
+        auto* widget = control<QWidget>(p.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->geometry(), p.rect) << p.name;
+        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(p.panel)) << p.name;
+        EXPECT_EQ(widget->property("helpContext").toInt(), p.panel[5] == 'L' ? 60 : 61) << p.name;
+    }
+    const std::pair<const char*, QPoint> labels[] = {
+        {"Label3", {8, 9}},   {"Label7", {8, 38}},      {"Label8", {8, 62}},       {"Label6", {8, 148}},
+        {"Label9", {8, 198}}, {"Label1", {8, 224}},     {"LSFontNo", {8, 240}},    {"LPpixels", {8, 12}},
+        {"LPwidth", {8, 36}}, {"LPheight", {247, 36}},  {"LPpaperwidth", {8, 60}}, {"LPpaperheight", {247, 60}},
+        {"LPyohakuX", {8, 84}}, {"LPyohakuT", {247, 84}}, {"LPpaper", {8, 108}},   {"LPname", {8, 132}},
+        {"LPCname", {8, 164}}, {"LPfontD", {8, 198}},   {"LPfonts", {8, 224}},     {"LPFontNo", {8, 240}},
+    };
+    for (const auto& [name, at] : labels) EXPECT_EQ(control<QLabel>(name)->pos(), at) << name;
+    EXPECT_EQ(control<QLabel>("LPwidth")->text(), QStringLiteral("印刷範囲幅(ビクセル)"));
+    auto* title = control<QLabel>("PanelRT");
+    EXPECT_EQ(title->text(), QStringLiteral("プリンター"));
+    EXPECT_EQ(title->height(), 24);
+    EXPECT_EQ(title->property("helpContext").toInt(), 10006);
+    EXPECT_EQ(control<QLabel>("PanelLT")->text(), QStringLiteral("画面"));
+    EXPECT_EQ(control<QLineEdit>("ESfontD")->font().pixelSize(), 16);
+    EXPECT_EQ(control<QComboBox>("CBPname")->statusTip(),
+              QStringLiteral("接続ﾌﾟﾘﾝﾀを変更しても、ﾌﾟﾘﾝﾀの設定は変更されません。"));
+}
+
+TEST_F(DeviceInfoPageTest, StartUpFillsThePageFromScreenAndPrinter) {
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [VexPDF]"));
+    EXPECT_EQ(text("ESpixels"), QStringLiteral("96"));
+    EXPECT_EQ(text("ESwidth"), QStringLiteral("1920"));
+    EXPECT_EQ(text("ESheight"), QStringLiteral("1080"));
+    EXPECT_EQ(text("ESicon"), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(text("EPpixels"), QStringLiteral("600 x 600"));
+    EXPECT_EQ(text("EPwidth"), QStringLiteral("4760"));
+    EXPECT_EQ(text("EPheight"), QStringLiteral("6776"));
+    EXPECT_EQ(text("EPpaperwidth"), QStringLiteral("4960"));
+    EXPECT_EQ(text("EPpaperheight"), QStringLiteral("7016"));
+    EXPECT_EQ(text("EPyohakuL"), QStringLiteral("100"));
+    EXPECT_EQ(text("EPyohakuY"), QStringLiteral("120"));
+    EXPECT_EQ(text("EPpaper"), QStringLiteral("A4 210x297"));
+    EXPECT_EQ(text("ESfontD"), QStringLiteral("12aAａＡｱｲアイあい愛"));
+    EXPECT_EQ(text("EPfontD"), QStringLiteral("12aAａＡｱｲアイあい愛"));
+    // Sorted without regard to case.
+    EXPECT_EQ(items("LBscreen"), (QStringList{QStringLiteral("cantarell"), QStringLiteral("DejaVu Sans"),
+                                              QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")}));
+    EXPECT_EQ(items("LBprinter"),
+              (QStringList{QStringLiteral("A font"), QStringLiteral("b font"), QStringLiteral("c font")}));
+    EXPECT_EQ(control<QLabel>("LSFontNo")->text(), QStringLiteral("(4)"));
+    EXPECT_EQ(control<QLabel>("LPFontNo")->text(), QStringLiteral("(3)"));
+    auto* printers = control<QComboBox>("CBPname");
+    EXPECT_EQ(printers->count(), 3);
+    EXPECT_EQ(printers->currentIndex(), 0);
+    auto* papers = control<QComboBox>("Eppapername");
+    EXPECT_EQ(papers->count(), 2);
+    EXPECT_EQ(papers->currentText(), QStringLiteral("A4"));
+}
+
+TEST_F(DeviceInfoPageTest, APrinterChangeRefreshesAllButTheListsFilledOnce) {
+    fake.dialogs.setupAction = [this](Printer& printer) {
+        printer.SetPrinterIndex(1);
+        fake.printer.dpiX = fake.printer.dpiY = 300;
+        fake.printer.physicalWidth = 2550;
+        fake.printer.physicalHeight = 3300;
+        fake.printer.paperCode = 1;
+        fake.printer.paperNames = {QStringLiteral("Letter")};
+        fake.printer.fonts = {QStringLiteral("Other")};
+        fake.printer.printers << QStringLiteral("New Queue");
+    };
+    action(*window, "PrintSetup1")->trigger();
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [VexPDFMargins]"));
+    EXPECT_EQ(text("EPpixels"), QStringLiteral("300 x 300"));
+    EXPECT_EQ(text("EPpaper"), QStringLiteral("Letter 216x279"));
+    EXPECT_EQ(text("EPpaperwidth"), QStringLiteral("2550"));
+    EXPECT_EQ(control<QComboBox>("Eppapername")->currentText(), QStringLiteral("Letter"));
+    EXPECT_EQ(items("LBprinter").size(), 3);
+    EXPECT_EQ(control<QLabel>("LPFontNo")->text(), QStringLiteral("(3)"));
+    EXPECT_EQ(control<QComboBox>("CBPname")->count(), 3);
+    EXPECT_EQ(control<QComboBox>("CBPname")->currentIndex(), 0);
+}
+
+TEST_F(DeviceInfoPageTest, FontSamplesFollowTheListsAndTheLabels) {
+    window->show();
+    window->pageControl()->setCurrentWidget(page());
+    auto* list = control<QListWidget>("LBscreen");
+    auto* sample = control<QLineEdit>("ESfontD");
+    sample->setText(QStringLiteral("typed"));
+    QListWidgetItem* item = list->item(1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    EXPECT_EQ(sample->font().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(sample->font().pixelSize(), 16);
+    EXPECT_EQ(sample->text(), QStringLiteral("typed"));  // only the face changes
+
+    QTest::mouseClick(control<QLabel>("Label9"), Qt::LeftButton);
+    EXPECT_EQ(sample->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_EQ(sample->text(), QStringLiteral("typed"));
+
+    auto* printerList = control<QListWidget>("LBprinter");
+    auto* printerSample = control<QLineEdit>("EPfontD");
+    printerList->setCurrentRow(2);
+    EXPECT_EQ(printerSample->font().family(), QStringLiteral("c font"));
+    QTest::mouseClick(control<QLabel>("LPfontD"), Qt::LeftButton);
+    EXPECT_EQ(printerSample->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(DeviceInfoPageTest, PanelClicksSplitterDragsAndEnteringRefill) {
+    window->show();
+    window->pageControl()->setCurrentWidget(page());
+    auto* sample = control<QLineEdit>("ESfontD");
+    auto typeOver = [&] {
+        sample->setText(QStringLiteral("typed"));
+        control<QLineEdit>("EPfontD")->setText(QStringLiteral("typed"));
+        fake.printer.offsetX += 1;
+    };
+    auto refilled = [&] {
+        return sample->text() == fontSampleText() && control<QLineEdit>("EPfontD")->text() == fontSampleText() &&
+               text("EPyohakuL") == QString::number(fake.printer.offsetX);
+    };
+    for (const char* panel : {"PanelLT", "PanelLB", "PanelRT", "PanelRB"}) {
+        typeOver();
+        QTest::mouseClick(control<QWidget>(panel), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_TRUE(refilled()) << panel;
+    }
+
+    // A click on a label without a click of its own is not a click on its panel.
+    typeOver();
+    QTest::mouseClick(control<QLabel>("Label3"), Qt::LeftButton);
+    EXPECT_FALSE(refilled());
+
+    typeOver();
+    auto* splitter = control<QSplitter>("Splitter1");
+    QWidget* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip + QPoint(30, 0));
+    EXPECT_FALSE(refilled());  // not while dragging
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip + QPoint(30, 0));
+    EXPECT_TRUE(refilled());
+
+    typeOver();
+    window->pageControl()->setCurrentIndex(0);
+    EXPECT_FALSE(refilled());
+    window->pageControl()->setCurrentWidget(page());
+    EXPECT_TRUE(refilled());
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
+    control<QLineEdit>("ESwidth")->setText(QStringLiteral("abc"));
+    const QString name = dir.filePath(QStringLiteral("my report \"1\" 情報.txt"));
+    fake.dialogs.saveNames = {name, name};
+    action(*window, "Msave")->trigger();
+    ASSERT_EQ(fake.dialogs.fileDialogs.size(), 1u);
+    const FileDialogSettings& settings = fake.dialogs.fileDialogs[0];
+    EXPECT_EQ(settings.title, QStringLiteral("色見本の印刷－情報の保存"));
+    EXPECT_EQ(settings.filter, QStringLiteral("ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*"));
+    EXPECT_EQ(settings.defaultExtension, QStringLiteral("txt"));
+    EXPECT_EQ(settings.initialDir, dir.path());
+    EXPECT_TRUE(settings.overwritePrompt);
+
+    const QStringList lines = splitTextLines(fileText(name));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.first(), QStringLiteral("[System]"));
+    EXPECT_EQ(lines.last(), QString());
+    EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("ProgramName=Vexmira"));
+    for (const QString& line :
+         {QStringLiteral("Program=vexmira"), QStringLiteral("Path=") + QDir::toNativeSeparators(dir.path()) + QDir::separator(),
+          QStringLiteral("Filename=") + name, QStringLiteral("Display_Width=abc"),
+          QStringLiteral("Printer_Pixels=600 x 600"), QStringLiteral("Printer_Paper=A4 210x297"),
+          QStringLiteral("Printer_NowName=A4"), QStringLiteral("Printer_Names2=PDF"),
+          QStringLiteral("Printer_PaperNames1=Letter"), QStringLiteral("Printer_Fonts0=A font"),
+          QStringLiteral("Display_Fonts3=IPAPGothic")}) {
+        EXPECT_TRUE(lines.contains(line)) << line.toStdString();
+    }
+
+    // The toolbar button saves the same way; the first report becomes the backup.
+    control<QLineEdit>("ESwidth")->setText(QStringLiteral("second"));
+    action(*window, "ToolButton7")->trigger();
+    EXPECT_TRUE(fileText(name).contains(QStringLiteral("Display_Width=second\r\n")));
+    EXPECT_TRUE(fileText(dir.filePath(QStringLiteral("my report \"1\" 情報.$$$")))
+                    .contains(QStringLiteral("Display_Width=abc\r\n")));
+
+    // Cancelling writes nothing.
+    action(*window, "Msave")->trigger();
+    EXPECT_EQ(fake.dialogs.fileDialogs.size(), 3u);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(DeviceInfoPageTest, ViewWritesBesideTheProgramAndOpensThatFile) {
+    QDir(dir.path()).mkdir(QStringLiteral("Program Files 'x' 色"));
+    const QString folder = dir.filePath(QStringLiteral("Program Files 'x' 色"));
+    page()->setProgramFilePath(folder + QStringLiteral("/vexmira"));
+    action(*window, "Msave2")->trigger();
+    const QString name = folder + QStringLiteral("/vexmira.inf");
+    ASSERT_EQ(fake.shell.opened.size(), 1u);
+    EXPECT_TRUE(fake.shell.opened[0].isLocalFile());
+    EXPECT_EQ(fake.shell.opened[0].toLocalFile(), name);
+    EXPECT_TRUE(fileText(name).contains(QStringLiteral("Filename=") + name + QStringLiteral("\r\n")));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(DeviceInfoPageTest, ViewInAReadOnlyFolderReportsTheErrorAndOpensNothing) {
+    test::ReadOnlyFolder folder;
+    if (folder.path().isEmpty()) GTEST_SKIP() << "no folder here refuses new files";
+    page()->setProgramFilePath(folder.path() + QStringLiteral("/vexmira"));
+    action(*window, "Msave2")->trigger();
+    EXPECT_TRUE(fake.shell.opened.empty());
+    ASSERT_EQ(fake.dialogs.errors.size(), 1u);
+    EXPECT_EQ(fake.dialogs.errors[0].caption, QStringLiteral("Vexmira"));
+    EXPECT_TRUE(fake.dialogs.errors[0].text.contains(QStringLiteral("vexmira.inf")));
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/vexmira.inf")));
+}
+
+TEST_F(DeviceInfoPageTest, PrintWritesTheFileAndPrintsItsLines) {
+    window->pageControl()->setCurrentWidget(page());
+    fake.dialogs.setupConfirms = false;
+    action(*window, "Print1")->trigger();
+    EXPECT_EQ(fake.dialogs.setupCount, 1);
+    EXPECT_TRUE(fake.printer.jobs.empty());
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("vexmira.INF"))));
+
+    fake.dialogs.setupConfirms = true;
+    fake.printer.setTitle(QStringLiteral("VEXMIRA:色見本の印刷"));
+    action(*window, "Print1")->trigger();
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    const QStringList lines = readTextFileLines(dir.filePath(QStringLiteral("vexmira.INF")));
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    const auto& job = fake.printer.jobs[0];
+    EXPECT_FALSE(job.aborted);
+    EXPECT_EQ(job.title, QStringLiteral("VEXMIRA:色見本の印刷"));  // no title of its own
+    QStringList printed;
+    for (const auto& call : job.calls) printed << call.text;
+    QStringList nonEmpty = lines;
+    nonEmpty.removeAll(QString());
+    EXPECT_EQ(printed, nonEmpty);
+    EXPECT_EQ(printed.first(), QStringLiteral("[System]"));
+    // Section headers and empty lines take their own line.
+    EXPECT_EQ(job.calls.back().y1, (lines.size() - 2) * job.calls.back().font.height);
+}
+
+TEST_F(DeviceInfoPageTest, PrintPrintsNothingWhenTheFileCannotBeWritten) {
+    test::ReadOnlyFolder folder;
+    if (folder.path().isEmpty()) GTEST_SKIP() << "no folder here refuses new files";
+    page()->setProgramFilePath(folder.path() + QStringLiteral("/vexmira"));
+    window->pageControl()->setCurrentWidget(page());
+    action(*window, "Print1")->trigger();
+    EXPECT_EQ(fake.printer.beginCount, 0);
+    EXPECT_EQ(fake.dialogs.errors.size(), 1u);
+}
+
+}  // namespace
+}  // namespace vex
