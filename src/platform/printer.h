@@ -40,6 +40,9 @@ public:
     // The entry of Printers() at PrinterIndex(); throws PrinterError when
     // there is none.
     QString PrinterName() const;
+    // Reads the list of printers again (the printer setup dialog does, when
+    // it opens); the current printer stays chosen. Keeps the list by default.
+    virtual void Refresh() {}
 
     // --- paper and orientation ---------------------------------------------
     virtual Orientation orientation() const = 0;
@@ -63,6 +66,11 @@ public:
     virtual int PaperCode() const = 0;
     // The names of all papers the driver offers, in the driver's order.
     virtual QStringList PaperNames() const = 0;
+    // The same for printer `index` of Printers(), without choosing it; by
+    // default known for the current printer only.
+    virtual QStringList PaperNamesOf(int index) const {
+        return index == PrinterIndex() ? PaperNames() : QStringList();
+    }
     // The font families a job on this printer can use.
     virtual QStringList Fonts() const = 0;
 

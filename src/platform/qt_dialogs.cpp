@@ -4,7 +4,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
-#include "platform/error.h"
+#include "platform/printer_setup_dialog.h"
 
 namespace vex {
 
@@ -37,8 +37,14 @@ std::optional<QString> runFileDialog(const FileDialogSettings& settings, QWidget
 
 }  // namespace
 
-bool QtDialogs::printerSetup(Printer& /*printer*/, QWidget* /*parent*/) {
-    throw Error(QStringLiteral("印刷設定のダイアログはまだ使えません"));
+bool QtDialogs::printerSetup(Printer& printer, QWidget* parent) {
+    // Printers come and go while the program runs; the list is read again
+    // here rather than at every drawing.
+    printer.Refresh();
+    PrinterSetupDialog dialog(printer, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    applyPrinterChoice(printer, dialog.choice());
+    return true;
 }
 
 std::optional<TColor> QtDialogs::chooseColor(TColor initial, QWidget* parent) {

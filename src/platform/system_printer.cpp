@@ -36,18 +36,11 @@ QList<QPageSize> pdfPapers() {
             QPageSize(QPageSize::Postcard)};
 }
 
-// Length in device pixels of a length in the page size's own unit.
-int toPixels(qreal length, QPageSize::Unit unit, int dpi) {
-    qreal inches = 0;
-    switch (unit) {
-        case QPageSize::Millimeter: inches = length / 25.4; break;
-        case QPageSize::Point: inches = length / 72.0; break;
-        case QPageSize::Inch: inches = length; break;
-        case QPageSize::Pica: inches = length / 6.0; break;
-        case QPageSize::Didot: inches = length * 0.376065 / 25.4; break;
-        case QPageSize::Cicero: inches = length * 12 * 0.376065 / 25.4; break;
-    }
-    return static_cast<int>(std::lround(inches * dpi));
+// The whole sheet as a job's PDF page has it, in device pixels: Qt lays
+// pages out in whole points (A4 is 595 × 842), so the sheet is taken from
+// its layout rather than from the paper's exact size.
+QRect fullPagePixels(const QPageSize& size, QPageLayout::Orientation orientation, int dpi) {
+    return QPageLayout(size, orientation, QMarginsF(), QPageLayout::Point, QMarginsF()).fullRectPixels(dpi);
 }
 
 int pointsToPixels(qreal points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
@@ -89,14 +82,15 @@ void SystemPrinter::refreshPrinters() {
     const QString current = (index_ >= 0 && index_ < names_.size()) ? names_.at(index_) : QString();
     names_ = QPrinterInfo::availablePrinterNames();
     names_.removeAll(pdfPrinterName());
+    // A current printer that has left the system (or a print system that
+    // stopped) stays chosen with its paper and orientation, so that reading
+    // the list changes nothing the user set; its jobs fail with the print
+    // system's error until another printer is chosen.
+    if (!current.isEmpty() && current != pdfPrinterName() && !names_.contains(current)) names_.append(current);
     names_.append(pdfPrinterName());
-    if (!current.isEmpty()) {
-        const int found = static_cast<int>(names_.indexOf(current));
-        if (found != index_) {
-            index_ = found;
-            if (index_ >= 0) loadPrinterSetup();
-        }
-    }
+    // The index follows the current printer to its new place; its setup
+    // is kept, not read again.
+    if (!current.isEmpty()) index_ = static_cast<int>(names_.indexOf(current));
 }
 
 bool SystemPrinter::isPdfPrinter() const {
@@ -143,8 +137,10 @@ void SystemPrinter::loadPrinterSetup() {
                 : papers_.isEmpty()              ? QPageSize(QPageSize::A4)
                                                  : papers_.constFirst();
     const print_queue::Resolution resolution = print_queue::defaultResolution(name);
+    // A job is one PDF page at one resolution, so its pixels are square:
+    // both axes take the horizontal resolution.
     dpiX_ = resolution.x > 0 ? resolution.x : kFallbackResolution;
-    dpiY_ = resolution.y > 0 ? resolution.y : dpiX_;
+    dpiY_ = dpiX_;
     portraitMarginsPt_ = info.isNull() ? QMarginsF() : minimumMarginsPoints(info, pageSize_);
 }
 
@@ -175,24 +171,20 @@ void SystemPrinter::setPaperName(const QString& name) {
 
 SystemPrinter::Geometry SystemPrinter::geometry() const {
     ensureSelected();
-    const QSizeF size = pageSize_.definitionSize();
-    const QPageSize::Unit unit = pageSize_.definitionUnits();
+    const QRect full = fullPagePixels(pageSize_, qtOrientation(), dpiX_);
     Geometry g;
-    const int width = toPixels(size.width(), unit, dpiX_);
-    const int height = toPixels(size.height(), unit, dpiY_);
+    g.fullWidth = full.width();
+    g.fullHeight = full.height();
     const QMarginsF& m = portraitMarginsPt_;
     if (orientation_ == Orientation::Portrait) {
-        g.fullWidth = width;
-        g.fullHeight = height;
         g.left = pointsToPixels(m.left(), dpiX_);
         g.top = pointsToPixels(m.top(), dpiY_);
         g.right = pointsToPixels(m.right(), dpiX_);
         g.bottom = pointsToPixels(m.bottom(), dpiY_);
     } else {
         // Landscape turns the content a quarter counterclockwise on the
-        // sheet: the content's top lies along the paper's left edge.
-        g.fullWidth = toPixels(size.height(), unit, dpiX_);
-        g.fullHeight = toPixels(size.width(), unit, dpiY_);
+        // sheet (as the print system does): the content's top lies along
+        // the paper's left edge.
         g.left = pointsToPixels(m.bottom(), dpiX_);
         g.top = pointsToPixels(m.left(), dpiY_);
         g.right = pointsToPixels(m.top(), dpiX_);
@@ -236,6 +228,17 @@ QStringList SystemPrinter::PaperNames() const {
     return names;
 }
 
+QStringList SystemPrinter::PaperNamesOf(int index) const {
+    if (index == index_) return PaperNames();
+    if (index < 0 || index >= names_.size()) return {};
+    const QList<QPageSize> papers = names_.at(index) == pdfPrinterName()
+                                        ? pdfPapers()
+                                        : QPrinterInfo::printerInfo(names_.at(index)).supportedPageSizes();
+    QStringList names;
+    for (const QPageSize& paper : papers) names << paper.name();
+    return names;
+}
+
 QStringList SystemPrinter::Fonts() const {
     // A print job embeds the outlines of scalable faces; those are the
     // printer's fonts.
@@ -270,21 +273,21 @@ void SystemPrinter::BeginDoc() {
         job->tempFile = temp.fileName();
     }
     const Geometry g = geometry();
-    const QPageLayout::Orientation qtOrientation =
-        orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    // Margins in the page layout's own orientation, in points.
-    const qreal toPointsX = 72.0 / dpiX_;
-    const qreal toPointsY = 72.0 / dpiY_;
-    const QMarginsF margins(g.left * toPointsX, g.top * toPointsY, g.right * toPointsX, g.bottom * toPointsY);
+    // The PDF page is the whole sheet; the printable area is placed on it
+    // in device pixels here, because Qt would round page margins to whole
+    // points and so move the area by up to half a point.
     job->writer = std::make_unique<QPdfWriter>(job->tempFile);
     job->writer->setTitle(job->title);
     job->writer->setCreator(QStringLiteral("Vexmira"));
     job->writer->setResolution(dpiX_);
-    job->writer->setPageLayout(
-        QPageLayout(pageSize_, qtOrientation, margins, QPageLayout::Point, QMarginsF()));
+    job->writer->setPageLayout(QPageLayout(pageSize_, qtOrientation(), QMarginsF(), QPageLayout::Point, QMarginsF()));
     if (!job->painter.begin(job->writer.get())) {
         throw PrinterError(QStringLiteral("印刷を開始できません"));
     }
+    // The job's origin is the printable area's corner, and nothing drawn
+    // outside the area reaches the paper, as on a printer's own device.
+    job->painter.translate(g.left, g.top);
+    job->painter.setClipRect(QRect(0, 0, g.fullWidth - g.left - g.right, g.fullHeight - g.top - g.bottom));
     job->canvas = std::make_unique<PainterCanvas>(job->painter);
     job_ = std::move(job);
 }

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMarginsF>
+#include <QPageLayout>
 #include <QPageSize>
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@ public:
     using OutputFilePrompt = std::function<std::optional<QString>()>;
     void setPdfOutputPrompt(OutputFilePrompt prompt) { pdfPrompt_ = std::move(prompt); }
 
+    void Refresh() override { refreshPrinters(); }
     QStringList Printers() const override { return names_; }
     int PrinterIndex() const override { return index_; }
     void SetPrinterIndex(int index) override;
@@ -48,6 +50,7 @@ public:
     int GetDeviceCaps(DeviceCap cap) const override;
     int PaperCode() const override;
     QStringList PaperNames() const override;
+    QStringList PaperNamesOf(int index) const override;
     QStringList Fonts() const override;
 
     QString Title() const override { return title_; }
@@ -70,6 +73,9 @@ private:
         int left = 0, top = 0, right = 0, bottom = 0;
     };
     Geometry geometry() const;
+    QPageLayout::Orientation qtOrientation() const {
+        return orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    }
     void ensureSelected() const;
     void loadPrinterSetup();
     void refuseWhilePrinting() const;

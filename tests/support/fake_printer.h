@@ -49,6 +49,7 @@ public:
     std::vector<Job> jobs;            // ended or abandoned jobs
     std::vector<Orientation> orientationChanges;
     int beginCount = 0;
+    int refreshCount = 0;             // readings of the printer list
 
     // --- Printer -------------------------------------------------------------
     QStringList Printers() const override { return printers; }
@@ -63,6 +64,11 @@ public:
     int GetDeviceCaps(DeviceCap cap) const override;
     int PaperCode() const override;
     QStringList PaperNames() const override;
+    // Every printer of the list offers the same papers.
+    QStringList PaperNamesOf(int index) const override {
+        return index >= 0 && index < printers.size() ? PaperNames() : QStringList();
+    }
+    void Refresh() override { ++refreshCount; }
     QStringList Fonts() const override { return fonts; }
     QString Title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }

@@ -50,7 +50,9 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
 }
 
 void exportPng(AppContext& context, const CommandLine& commandLine) {
-    const QSize size = commandLine.size();
+    const CliSheet& sheet = commandLine.sheet();
+    const QSize size =
+        sheet.boxSize ? sheet.boxSize(context, commandLine.parser(), commandLine.size()) : commandLine.size();
     ImageCanvas image(size);
     commandLine.sheet().draw(context, commandLine.parser(), image.canvas(), size);
     const QImage result = image.finish();

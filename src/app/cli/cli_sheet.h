@@ -37,6 +37,10 @@ struct CliSheet {
     std::function<void(const QCommandLineParser&)> check;
     // The screen drawing into a box of `size` pixels.
     std::function<void(AppContext&, const QCommandLineParser&, Canvas&, QSize size)> draw;
+    // For a sheet whose box does not fill its page: the size of the box,
+    // and so of a .png export, on a page of `page` pixels. Empty means the
+    // box is the page.
+    std::function<QSize(AppContext&, const QCommandLineParser&, QSize page)> boxSize;
     // The sheet's print routine on the context's printer.
     std::function<void(AppContext&, const QCommandLineParser&)> print;
 };

@@ -5,10 +5,12 @@ namespace vex {
 // Each sheet's entry is built in its own file under app/cli/; adding a
 // sheet to the command line is one declaration and one line of the table.
 CliSheet colorSampleCliSheet();
+CliSheet printAreaCliSheet();
 
 const std::vector<CliSheet>& cliSheets() {
     static const std::vector<CliSheet> sheets = {
         colorSampleCliSheet(),
+        printAreaCliSheet(),
     };
     return sheets;
 }

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "platform/error.h"
+#include "platform/printer_choice.h"
+#include "platform/printer_setup_dialog.h"
+#include "platform/qt_dialogs.h"
+#include "support/fake_printer.h"
+
+namespace vex {
+namespace {
+
+class PrinterSetupTest : public ::testing::Test {
+protected:
+    test::FakePrinter printer;
+    void SetUp() override {
+        printer.printers = {QStringLiteral("Office"), QStringLiteral("Label"), QStringLiteral("PDF")};
+        printer.paperNames = {QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")};
+        printer.SetPrinterIndex(0);
+        printer.setOrientation(Orientation::Portrait);
+        printer.orientationChanges.clear();
+    }
+};
+
+TEST_F(PrinterSetupTest, DialogStartsFromThePrintersSetup) {
+    printer.SetPrinterIndex(1);
+    printer.paperName = QStringLiteral("Letter");
+    printer.setOrientation(Orientation::Landscape);
+    const PrinterSetupDialog dialog(printer);
+    EXPECT_EQ(dialog.printerBox()->count(), 3);
+    EXPECT_EQ(dialog.printerBox()->currentText(), QStringLiteral("Label"));
+    EXPECT_EQ(dialog.paperBox()->count(), 3);
+    EXPECT_EQ(dialog.paperBox()->currentText(), QStringLiteral("Letter"));
+    EXPECT_TRUE(dialog.landscapeButton()->isChecked());
+    const PrinterChoice choice = dialog.choice();
+    EXPECT_EQ(choice.printerIndex, 1);
+    EXPECT_EQ(choice.paperName, QStringLiteral("Letter"));
+    EXPECT_EQ(choice.orientation, Orientation::Landscape);
+}
+
+TEST_F(PrinterSetupTest, ChoosingAnotherPrinterKeepsTheChosenPaperWhenOffered) {
+    PrinterSetupDialog dialog(printer);
+    dialog.paperBox()->setCurrentText(QStringLiteral("A3"));
+    dialog.printerBox()->setCurrentIndex(2);
+    EXPECT_EQ(dialog.paperBox()->currentText(), QStringLiteral("A3"));
+    dialog.landscapeButton()->setChecked(true);
+    const PrinterChoice choice = dialog.choice();
+    EXPECT_EQ(choice.printerIndex, 2);
+    EXPECT_EQ(choice.paperName, QStringLiteral("A3"));
+    EXPECT_EQ(choice.orientation, Orientation::Landscape);
+}
+
+TEST_F(PrinterSetupTest, ApplyingSetsOnlyWhatDiffers) {
+    applyPrinterChoice(printer, currentChoice(printer));
+    EXPECT_TRUE(printer.orientationChanges.empty());
+
+    applyPrinterChoice(printer, {2, QStringLiteral("A3"), Orientation::Landscape});
+    EXPECT_EQ(printer.PrinterIndex(), 2);
+    EXPECT_EQ(printer.currentPaperName(), QStringLiteral("A3"));
+    EXPECT_EQ(printer.orientation(), Orientation::Landscape);
+}
+
+TEST_F(PrinterSetupTest, ARefusedChoiceSetsThePrinterBack) {
+    // The paper is unknown: the printer, paper and orientation stay.
+    EXPECT_THROW(applyPrinterChoice(printer, {1, QStringLiteral("B9"), Orientation::Landscape}), PrinterError);
+    EXPECT_EQ(printer.PrinterIndex(), 0);
+    EXPECT_EQ(printer.currentPaperName(), QStringLiteral("A4"));
+    EXPECT_EQ(printer.orientation(), Orientation::Portrait);
+
+    // While a job is open the printer refuses every change.
+    printer.BeginDoc();
+    EXPECT_THROW(applyPrinterChoice(printer, {0, QStringLiteral("A4"), Orientation::Landscape}), PrinterError);
+    EXPECT_EQ(printer.orientation(), Orientation::Portrait);
+    // An unchanged choice needs nothing of the printer.
+    EXPECT_NO_THROW(applyPrinterChoice(printer, currentChoice(printer)));
+    printer.EndDoc();
+}
+
+// The real dialog, run modally and answered by the test.
+bool runPrinterSetup(test::FakePrinter& printer, const std::function<void(PrinterSetupDialog&)>& answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        answer(*dialog);
+    });
+    QtDialogs dialogs;
+    return dialogs.printerSetup(printer, nullptr);
+}
+
+TEST_F(PrinterSetupTest, QtDialogReadsThePrintersAgainAndAppliesOnOk) {
+    const bool confirmed = runPrinterSetup(printer, [](PrinterSetupDialog& dialog) {
+        dialog.printerBox()->setCurrentIndex(1);
+        dialog.paperBox()->setCurrentText(QStringLiteral("Letter"));
+        dialog.landscapeButton()->setChecked(true);
+        dialog.findChild<QDialogButtonBox*>(QStringLiteral("Buttons"))->button(QDialogButtonBox::Ok)->click();
+    });
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(printer.refreshCount, 1);
+    EXPECT_EQ(printer.PrinterIndex(), 1);
+    EXPECT_EQ(printer.currentPaperName(), QStringLiteral("Letter"));
+    EXPECT_EQ(printer.orientation(), Orientation::Landscape);
+}
+
+TEST_F(PrinterSetupTest, QtDialogCancelChangesNothing) {
+    const bool confirmed = runPrinterSetup(printer, [](PrinterSetupDialog& dialog) {
+        dialog.printerBox()->setCurrentIndex(2);
+        dialog.landscapeButton()->setChecked(true);
+        dialog.reject();
+    });
+    EXPECT_FALSE(confirmed);
+    EXPECT_EQ(printer.PrinterIndex(), 0);
+    EXPECT_EQ(printer.orientation(), Orientation::Portrait);
+    EXPECT_TRUE(printer.orientationChanges.empty());
+}
+
+}  // namespace
+}  // namespace vex
