@@ -17,6 +17,11 @@ int progressPosition(int q, int total) {
 ProgressPrintJob::ProgressPrintJob(AppContext& context, const Settings& settings)
     : context_(context), settings_(settings) {
     Printer& printer = context_.printer();
+    // A print given while another job runs is refused by the printer
+    // (its "busy" error) before it shows a dialog of its own next to the
+    // running job's.
+    if (printer.Printing()) printer.BeginDoc();
+    if (settings_.clearCancelRequest) context_.can = false;
     if (settings_.forceLandscape) landscape_.emplace(printer);
     if (context_.createProgressView) view_ = context_.createProgressView();
     if (view_) view_->start(settings_.firstLine);

@@ -14,9 +14,11 @@ class Canvas;
 class ProgressView;
 
 // One sheet print with the progress view, as a scope:
-//   construction — note the orientation and force landscape (when asked),
-//     create and show the progress view with its first line, set the job
-//     title and begin the job;
+//   construction — refuse at once while another job runs (the printer's
+//     "busy" error, no second view), clear `can` (when asked), note the
+//     orientation and force landscape (when asked), create and show the
+//     progress view with its first line, set the job title and begin the
+//     job;
 //   poll() — let pending messages run, then abandon the job when `can` is
 //     set (nothing reaches the printer);
 //   finish() — end the job normally, sending the page.
@@ -31,6 +33,9 @@ public:
         bool forceLandscape = true;
         // The web colour print releases its view before it ends the job.
         bool releaseViewBeforeEnd = false;
+        // The colour sample and print-area prints clear `can` as they
+        // start; a print refused because another job runs leaves it alone.
+        bool clearCancelRequest = false;
     };
 
     ProgressPrintJob(AppContext& context, const Settings& settings);

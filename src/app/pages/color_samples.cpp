@@ -39,11 +39,8 @@ void printColorSamples(AppContext& context) {
     Printer& printer = context.printer();
     const Resolution resolution = printerResolution(printer, 0);
     ProgressPrintJob job(context, {QStringLiteral("VEXMIRA:色見本の印刷"), QStringLiteral("色見本の印刷"),
-                                   /*forceLandscape=*/true, /*releaseViewBeforeEnd=*/false});
-    // Cleared only once this job is open: a print command that the printer
-    // refuses because another job runs leaves that job's cancel request
-    // alone. Nothing reads it in between.
-    context.can = false;
+                                   /*forceLandscape=*/true, /*releaseViewBeforeEnd=*/false,
+                                   /*clearCancelRequest=*/true});
 
     ColorSampleSheetInput input;
     input.target = ColorSampleTarget::Printer;
