@@ -6,11 +6,13 @@ namespace vex {
 // sheet to the command line is one declaration and one line of the table.
 CliSheet colorSampleCliSheet();
 CliSheet printAreaCliSheet();
+CliSheet webColorCliSheet();
 
 const std::vector<CliSheet>& cliSheets() {
     static const std::vector<CliSheet> sheets = {
         colorSampleCliSheet(),
         printAreaCliSheet(),
+        webColorCliSheet(),
     };
     return sheets;
 }
