@@ -25,6 +25,7 @@ const QString kPrinter = QStringLiteral("printer");
 const QString kPaper = QStringLiteral("paper");
 const QString kOrientation = QStringLiteral("orientation");
 const QString kIdentifiers = QStringLiteral("identifiers");
+const QString kInfo = QStringLiteral("info");
 
 QString sheetNames() {
     QStringList names;
@@ -36,7 +37,8 @@ QString description() {
     QString text = QStringLiteral(
         "Draws colour samples on the screen and prints the very same samples on the current printer.\n"
         "Without --export or --print the window opens; with one of them the sheet is drawn, printed\n"
-        "or written without a window, and the program exits.\n\nSheets:\n");
+        "or written without a window, and the program exits. --info writes the information file of\n"
+        "the printer and the screen instead.\n\nSheets:\n");
     for (const CliSheet& sheet : cliSheets()) {
         text += QStringLiteral("  %1  %2\n").arg(sheet.name, -12).arg(sheet.description);
     }
@@ -69,6 +71,10 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {kOrientation, QStringLiteral("portrait or landscape."), QStringLiteral("orientation")},
         {kIdentifiers, QStringLiteral("Draw the identifier names of colours and patterns: on or off (default: on)."),
          QStringLiteral("on|off")},
+        {kInfo,
+         QStringLiteral("Write the information file of the printer and the screen to <file> (the earlier "
+                        "file is kept with the extension .$$$)."),
+         QStringLiteral("file")},
     });
     for (const CliSheet& sheet : cliSheets()) {
         for (const QCommandLineOption& option : sheet.options) {
@@ -106,6 +112,16 @@ CommandLine::CommandLine(const QStringList& arguments) {
 void CommandLine::readActionOptions() {
     const bool exporting = parser_.isSet(kExport);
     const bool printing = parser_.isSet(kPrint);
+    if (parser_.isSet(kInfo)) {
+        if (exporting || printing) throw UsageError(QStringLiteral("--info cannot be combined with --export or --print"));
+        for (const QString& sheetOnly : {kSheet, kSize, kIdentifiers}) {
+            if (parser_.isSet(sheetOnly)) throw UsageError(QStringLiteral("--%1 does not apply to --info").arg(sheetOnly));
+        }
+        infoFile_ = parser_.value(kInfo);
+        if (infoFile_.isEmpty()) throw UsageError(QStringLiteral("--info needs a file name"));
+        action_ = Action::Info;
+        return;
+    }
     if (exporting && printing) throw UsageError(QStringLiteral("--export and --print cannot be combined"));
     if (!exporting && !printing) {
         const QStringList given = parser_.optionNames();
@@ -219,7 +235,8 @@ std::optional<int> runCommandLine(const QStringList& arguments) {
         case CommandLine::Action::Version: writeOut(CommandLine::versionText() + QLatin1Char('\n')); return 0;
         case CommandLine::Action::ExportPng:
         case CommandLine::Action::ExportPdf:
-        case CommandLine::Action::Print: break;
+        case CommandLine::Action::Print:
+        case CommandLine::Action::Info: break;
     }
     return runCliAction(*commandLine);
 }

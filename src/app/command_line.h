@@ -18,7 +18,7 @@ struct CliSheet;
 // value, before anything is drawn.
 class CommandLine {
 public:
-    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print };
+    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print, Info };
 
     // The arguments with the program name first, as
     // QCoreApplication::arguments() gives them.
@@ -29,6 +29,8 @@ public:
     Action action() const { return action_; }
     const CliSheet& sheet() const { return *sheet_; }
     QString exportFile() const { return exportFile_; }
+    // The information file that --info writes.
+    QString infoFile() const { return infoFile_; }
     QSize size() const { return size_; }
     std::optional<QString> printer() const { return printer_; }
     std::optional<QString> paper() const { return paper_; }
@@ -48,6 +50,7 @@ private:
     Action action_ = Action::None;
     const CliSheet* sheet_ = nullptr;
     QString exportFile_;
+    QString infoFile_;
     QSize size_{950, 623};
     std::optional<QString> printer_;
     std::optional<QString> paper_;

@@ -8,6 +8,7 @@
 
 #include "app/cli/cli_sheet.h"
 #include "app/cli/console_dialogs.h"
+#include "app/cli/info_cli.h"
 #include "app/cli/stderr_progress_view.h"
 #include "app/command_line.h"
 #include "platform/app_context.h"
@@ -97,6 +98,7 @@ int runCliAction(const CommandLine& commandLine) {
             case CommandLine::Action::ExportPng: exportPng(context, commandLine); break;
             case CommandLine::Action::ExportPdf:
             case CommandLine::Action::Print: commandLine.sheet().print(context, commandLine.parser()); break;
+            case CommandLine::Action::Info: writeInfoFileCommand(context, commandLine.infoFile()); break;
             case CommandLine::Action::None:
             case CommandLine::Action::Help:
             case CommandLine::Action::Version: break;

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace vex {
+
+struct AppContext;
+
+// Writes the information file of the context's printer and screen under
+// `file` (made absolute), with its ".$$$" backup: the information page is
+// filled as at start-up, off screen, and its writer used. Errors propagate.
+void writeInfoFileCommand(AppContext& context, const QString& file);
+
+}  // namespace vex
