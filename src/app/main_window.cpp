@@ -21,6 +21,7 @@
 #include "app/progress_dialog.h"
 #include "app/toolbar_icons.h"
 #include "device/device_info_page.h"
+#include "device/printer_geometry.h"
 #include "entry/gradation_page.h"
 #include "entry/specified_color_page.h"
 #include "entry/web_color_page.h"
@@ -120,6 +121,10 @@ void TForm1::buildPages() {
     }
     setCentralWidget(PageControl1_);
     connect(PageControl1_, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    // Entering the print-area page sizes its box and draws it.
+    connect(PageControl1_, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1_->currentWidget() == TabSheet2_) guarded([this] { TabSheet2_->TabSheet2Enter(); });
+    });
     PageControl1_->installEventFilter(this);
 
     StatusBar1_ = new QStatusBar(this);
@@ -291,6 +296,7 @@ void TForm1::FormCreate() {
         setProperty("helpFile", QFileInfo(QCoreApplication::applicationFilePath()).path() + QLatin1Char('/') +
                                     QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
                                     QStringLiteral(".HLP"));
+        ReadPrinterGeometry(context_.printer());
         TabSheet3_->ShowDeviceInfo();
         TabSheet2_->SizePrintAreaBox();
         PageControl1_->setCurrentWidget(TabSheet1_);
@@ -398,7 +404,7 @@ void TForm1::ToolButton5Click() {
     TabSheet3_->ShowDeviceInfo();
 }
 
-void TForm1::UpdatePaperCaption() { Lpaper_->setText(QString()); }
+void TForm1::UpdatePaperCaption() { Lpaper_->setText(GetPaperName(context_.printer(), context_.screen())); }
 
 void TForm1::MsaveClick() { TabSheet3_->MsaveClick(); }
 

@@ -24,7 +24,12 @@ void PrintAreaPage::SizePrintAreaBox() {
     if (PaintBox2_->size() != size) PaintBox2_->setGeometry(10, 10, size.width(), size.height());
 }
 
-void PrintAreaPage::PaintBox2Paint() { PaintBox2_->paintNow(); }
+void PrintAreaPage::PaintBox2Paint() {
+    // Sized here too, so that a box that is not on the screen follows the
+    // paper as well; the paint event sizes it again before drawing.
+    SizePrintAreaBox();
+    PaintBox2_->paintNow();
+}
 
 void PrintAreaPage::TabSheet2Enter() {
     SizePrintAreaBox();

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app/main_window.h"
+#include "app/pages/print_area_page.h"
+#include "device/printer_geometry.h"
+#include "support/fake_platform.h"
+#include "widgets/paint_box.h"
+
+namespace vex {
+namespace {
+
+using test::RecordingCanvas;
+
+// The printer commands of the main window and the print-area page, on the
+// fake printer: captions, what each command refreshes, the box's size, and
+// the print with its one poll.
+class PrinterCommandsTest : public ::testing::Test {
+protected:
+    test::FakePlatform fake;
+    std::unique_ptr<TForm1> window;
+
+    void SetUp() override {
+        fake.printer.printers = {QStringLiteral("Office Printer"), QStringLiteral("Label Printer"),
+                                 QStringLiteral("PDF")};
+        window = std::make_unique<TForm1>(fake.platform());
+    }
+
+    QString paperCaption() const { return window->findChild<QToolButton*>(QStringLiteral("Lpaper"))->text(); }
+    QString printerItem() const { return window->findChild<QAction*>(QStringLiteral("MPrinterName"))->text(); }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    PrintAreaPage* page() const { return window->printAreaPage(); }
+
+    // Shows the print-area page at 950 × 623 pixels.
+    void showPrintAreaPage() {
+        window->pageControl()->setCurrentWidget(page());
+        page()->resize(950, 623);
+    }
+};
+
+TEST_F(PrinterCommandsTest, PaperButtonFollowsSetupAndOrientation) {
+    fake.dialogs.setupAction = [](Printer& printer) {
+        printer.setPaperName(QStringLiteral("A4"));
+        printer.setOrientation(Orientation::Portrait);
+    };
+    action("PrintSetup1")->trigger();
+    EXPECT_EQ(paperCaption(), QStringLiteral("A4 210x297"));
+    action("ToolButton5")->trigger();
+    EXPECT_EQ(fake.printer.orientation(), Orientation::Landscape);
+    EXPECT_EQ(paperCaption(), QStringLiteral("A4 297x210"));
+    action("ToolButton5")->trigger();
+    EXPECT_EQ(paperCaption(), QStringLiteral("A4 210x297"));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+
+    // A paper outside the named codes: the caption begins with a blank.
+    fake.printer.paperCode = 256;
+    fake.printer.physicalWidth = 2362;
+    fake.printer.physicalHeight = 3496;
+    action("PrintSetup1")->trigger();
+    EXPECT_EQ(paperCaption(), QStringLiteral(" 100x148"));
+}
+
+TEST_F(PrinterCommandsTest, FileMenuSetupLeavesTheMenuBarPrinterItem) {
+    fake.dialogs.setupAction = [](Printer& printer) { printer.SetPrinterIndex(1); };
+    action("PrintSetup1")->trigger();
+    EXPECT_EQ(fake.printer.PrinterName(), QStringLiteral("Label Printer"));
+    EXPECT_EQ(printerItem(), QStringLiteral("Office Printer"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [Label Printer]"));
+
+    fake.dialogs.setupAction = [](Printer& printer) { printer.SetPrinterIndex(2); };
+    action("MPrinterName")->trigger();
+    EXPECT_EQ(printerItem(), QStringLiteral("PDF"));
+    // Only the item and the paper button: the information page is refilled
+    // on its next use.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [Label Printer]"));
+    EXPECT_EQ(paperCaption(), QStringLiteral("A4 210x297"));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(PrinterCommandsTest, CancelledSetupChangesNothing) {
+    window->UpdatePaperCaption();
+    const QString caption = paperCaption();
+    const QString title = window->windowTitle();
+    fake.dialogs.setupConfirms = false;
+    fake.dialogs.setupAction = [](Printer& printer) { printer.SetPrinterIndex(1); };
+    for (const char* item : {"PrintSetup1", "ToolButton3", "MPrinterName"}) action(item)->trigger();
+    EXPECT_EQ(fake.dialogs.setupCount, 3);
+    EXPECT_EQ(fake.printer.PrinterIndex(), 0);
+    EXPECT_EQ(paperCaption(), caption);
+    EXPECT_EQ(printerItem(), QStringLiteral("Office Printer"));
+    EXPECT_EQ(window->windowTitle(), title);
+}
+
+TEST_F(PrinterCommandsTest, OrientationButtonDuringAJobIsRefusedAndReported) {
+    fake.printer.BeginDoc();
+    action("ToolButton5")->trigger();
+    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
+    ASSERT_EQ(fake.dialogs.errors.size(), 1u);
+    EXPECT_EQ(fake.dialogs.errors[0].text, QStringLiteral("印刷実行中です."));
+    fake.printer.EndDoc();
+}
+
+TEST_F(PrinterCommandsTest, StartUpReadsTheGeometry) {
+    fake.printer.offsetX = 120;
+    fake.printer.offsetY = 80;
+    printerGeometry() = PrinterGeometry{};
+    window = std::make_unique<TForm1>(fake.platform());
+    EXPECT_EQ(printerGeometry().OffsetX, 120);
+    EXPECT_EQ(printerGeometry().OffsetY, 80);
+    EXPECT_EQ(printerGeometry().PhysicalWidth, 4960);
+}
+
+TEST_F(PrinterCommandsTest, PrintAreaBoxFollowsThePaper) {
+    showPrintAreaPage();
+    page()->SizePrintAreaBox();
+    EXPECT_EQ(page()->paintBox()->geometry(), QRect(10, 10, 427, 603));
+    action("ToolButton5")->trigger();
+    EXPECT_EQ(page()->paintBox()->geometry(), QRect(10, 10, 854, 603));
+    action("ToolButton5")->trigger();
+    EXPECT_EQ(page()->paintBox()->geometry(), QRect(10, 10, 427, 603));
+
+    // A driver without a sheet size: one pixel less than the printable area.
+    fake.printer.physicalWidth = 0;
+    page()->TabSheet2Enter();
+    EXPECT_EQ(printerGeometry().PhysicalWidth, 4959);
+    EXPECT_EQ(printerGeometry().PhysicalHeight, 7015);
+    EXPECT_EQ(printerGeometry().OffsetX, 0);
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(PrinterCommandsTest, PrintAreaPrintKeepsTheOrientationAndPollsOnce) {
+    showPrintAreaPage();
+    fake.printer.offsetX = fake.printer.offsetY = 100;
+    fake.printer.pageWidth = 4760;
+    fake.printer.pageHeight = 6816;
+    fake.printer.setOrientation(Orientation::Landscape);
+    fake.printer.orientationChanges.clear();
+    action("Print1")->trigger();
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    const auto& job = fake.printer.jobs[0];
+    EXPECT_FALSE(job.aborted);
+    EXPECT_EQ(job.title, QStringLiteral("VEXMIRA:印刷範囲の印刷"));
+    EXPECT_EQ(job.orientation, Orientation::Landscape);
+    EXPECT_TRUE(fake.printer.orientationChanges.empty());
+    // The printable area of the landscape page from the printer's origin.
+    const auto& area = job.calls.at(0);
+    EXPECT_EQ(area.kind, RecordingCanvas::Kind::Rectangle);
+    EXPECT_EQ((std::array{area.x1, area.y1, area.x2, area.y2}), (std::array{0, 0, 6816, 4760}));
+    int texts = 0;
+    for (const auto& call : job.calls) texts += call.kind == RecordingCanvas::Kind::Text;
+    EXPECT_EQ(texts, 9);
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(PrinterCommandsTest, CancelBeforeThePollAbandonsTheWholeSheet) {
+    showPrintAreaPage();
+    // The cancel button is pressed while the sheet is drawn; its click is
+    // seen at the one poll after the drawing.
+    fake.printer.onBegin = [this] { QTimer::singleShot(0, window.get(), [this] { window->can() = true; }); };
+    action("Print1")->trigger();
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    EXPECT_TRUE(fake.printer.jobs[0].aborted);
+    EXPECT_FALSE(fake.printer.jobs[0].calls.empty());
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
+
+    // The next print clears the request.
+    fake.printer.onBegin = nullptr;
+    action("Print1")->trigger();
+    ASSERT_EQ(fake.printer.jobs.size(), 2u);
+    EXPECT_FALSE(fake.printer.jobs[1].aborted);
+}
+
+TEST_F(PrinterCommandsTest, SwitchOffPrintsNoTexts) {
+    showPrintAreaPage();
+    action("MprinterInfoOff")->trigger();
+    action("Print1")->trigger();
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    for (const auto& call : fake.printer.jobs[0].calls) EXPECT_NE(call.kind, RecordingCanvas::Kind::Text);
+}
+
+TEST_F(PrinterCommandsTest, FailuresAreReportedAndNoJobIsLeftOpen) {
+    showPrintAreaPage();
+    struct Case {
+        const char* what;
+        std::function<void(test::FakePrinter&)> arrange;
+    };
+    const Case cases[] = {
+        {"the printer refuses the job", [](test::FakePrinter& p) { p.refuseBegin = true; }},
+        {"a resolution below 1", [](test::FakePrinter& p) { p.dpiX = 0; }},
+        {"no printable size", [](test::FakePrinter& p) { p.failPageSize = true; }},
+    };
+    for (const Case& c : cases) {
+        fake.printer = test::FakePrinter{};
+        fake.printer.SetPrinterIndex(0);
+        fake.printer.setOrientation(Orientation::Landscape);
+        c.arrange(fake.printer);
+        fake.dialogs.errors.clear();
+        action("Print1")->trigger();
+        EXPECT_EQ(fake.dialogs.errors.size(), 1u) << c.what;
+        EXPECT_FALSE(fake.printer.Printing()) << c.what;
+        EXPECT_TRUE(fake.printer.jobs.empty()) << c.what;
+        EXPECT_EQ(fake.printer.orientation(), Orientation::Landscape) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace vex
