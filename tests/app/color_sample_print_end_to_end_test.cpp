@@ -4,71 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <cstdlib>
-#include <functional>
 
 #include "app/pages/color_samples.h"
-#include "colors/standard_colors.h"
 #include "platform/app_context.h"
 #include "platform/progress_view.h"
 #include "platform/system_printer.h"
 #include "support/fake_platform.h"
+#include "support/color_sheet_page.h"
 #include "support/pdf_raster.h"
 #include "support/print_queue_output.h"
 
 namespace vex {
 namespace {
-
-// Where a point of the landscape sheet, given as fractions of its width
-// and height, lands on the rasterised page: the page itself is landscape,
-// or the print system turned the content onto a portrait sheet.
-struct PageMapping {
-    const char* name;
-    bool landscapePage;
-    std::function<QPoint(QSize page, double fx, double fy)> at;
-};
-
-const PageMapping kMappings[] = {
-    {"landscape page", true,
-     [](QSize p, double fx, double fy) { return QPoint(int(fx * p.width()), int(fy * p.height())); }},
-    {"portrait sheet, content turned counterclockwise", false,
-     [](QSize p, double fx, double fy) { return QPoint(int(fy * p.width()), int((1 - fx) * p.height())); }},
-    {"portrait sheet, content turned clockwise", false,
-     [](QSize p, double fx, double fy) { return QPoint(int((1 - fy) * p.width()), int(fx * p.height())); }},
-};
-
-bool near(QRgb pixel, TColor color) {
-    return std::abs(qRed(pixel) - redOf(color)) <= 8 && std::abs(qGreen(pixel) - greenOf(color)) <= 8 &&
-           std::abs(qBlue(pixel) - blueOf(color)) <= 8;
-}
-
-// Rows whose solid swatch shows the row's colour and whose clear swatch
-// shows the white sheet, where the layout puts them (sheet x 145 and 845,
-// y 100 × q + 145, the middle of each swatch).
-int rowsInPlace(const QImage& page, const PageMapping& mapping) {
-    if ((page.width() > page.height()) != mapping.landscapePage) return 0;
-    int rows = 0;
-    for (int q = 1; q <= kStandardColorCount; ++q) {
-        const double fy = (100.0 * q + 145.0) / 1900.0;
-        const QRgb solid = page.pixel(mapping.at(page.size(), 0.145, fy));
-        const QRgb clear = page.pixel(mapping.at(page.size(), 0.845, fy));
-        rows += near(solid, standardColor(q).color) && near(clear, clWhite) ? 1 : 0;
-    }
-    return rows;
-}
-
-// Checks that one way of laying the landscape sheet on the page puts all
-// sixteen rows in place; names it.
-::testing::AssertionResult sixteenRowsInPlace(const QImage& page) {
-    QString tried;
-    for (const PageMapping& mapping : kMappings) {
-        const int rows = rowsInPlace(page, mapping);
-        if (rows == kStandardColorCount) return ::testing::AssertionSuccess() << mapping.name;
-        tried += QStringLiteral("%1: %2 rows; ").arg(QString::fromLatin1(mapping.name)).arg(rows);
-    }
-    return ::testing::AssertionFailure() << "page " << page.width() << "x" << page.height() << ": "
-                                         << tried.toStdString();
-}
 
 // Presses the cancel button as soon as the progress view shows.
 class CancellingView : public ProgressView {
@@ -108,7 +55,7 @@ TEST_F(ColorSamplePrintEndToEnd, PdfPrinterGivesTheLandscapePage) {
     const std::optional<QImage> page = test::rasterisePdf(pdf, 50);
     ASSERT_TRUE(page);
     EXPECT_GT(page->width(), page->height());
-    EXPECT_TRUE(sixteenRowsInPlace(*page));
+    EXPECT_TRUE(test::sixteenRowsInPlace(*page));
 }
 
 TEST_F(ColorSamplePrintEndToEnd, CancelOnThePdfPrinterWritesNoFile) {
@@ -153,24 +100,25 @@ TEST_F(ColorSamplePrintThroughCups, LandscapePageArrivesWithSixteenRowsInPlace) 
     EXPECT_TRUE(QFileInfo(file).fileName().startsWith(QStringLiteral("VEXMIRA"))) << file.toStdString();
     const std::optional<QImage> page = test::rasterisePdf(file, 50);
     ASSERT_TRUE(page);
-    EXPECT_TRUE(sixteenRowsInPlace(*page));
+    EXPECT_TRUE(test::sixteenRowsInPlace(*page));
     QFile::remove(file);
 }
 
 TEST_F(ColorSamplePrintThroughCups, CancelSendsNothingToTheQueue) {
-    const QString tag = QStringLiteral("vexmira-colour-cancel-%1").arg(QCoreApplication::applicationPid());
-    const int before = printMarker(tag + QStringLiteral("-before"));
+    // Every job the printer object hands to the print system takes a new
+    // job id; a cancelled print leaves the last one as it was. (That an
+    // abandoned job never reaches the spooler is checked on the printer
+    // object with titles of its own.)
+    const int before =
+        printMarker(QStringLiteral("vexmira-colour-cancel-%1").arg(QCoreApplication::applicationPid()));
+    ASSERT_GT(before, 0);
     cancelAtOnce();
     printColorSamples(context);
-    const int after = printMarker(tag + QStringLiteral("-after"));
-    ASSERT_GT(after, before);
-    // Jobs between the markers can only be other programs' prints.
-    for (int id = before + 1; id < after; ++id) {
-        const QString other = test::waitForQueueOutput(id, 30000);
-        EXPECT_FALSE(QFileInfo(other).fileName().startsWith(QStringLiteral("VEXMIRA"))) << other.toStdString();
-    }
-    for (const int id : {before, after}) QFile::remove(test::waitForQueueOutput(id, 30000));
+    EXPECT_EQ(printer.lastJobId(), before);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.orientation(), Orientation::Portrait);
     EXPECT_TRUE(dialogs.errors.empty());
+    QFile::remove(test::waitForQueueOutput(before, 30000));
 }
 
 }  // namespace

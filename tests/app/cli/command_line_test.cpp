@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/cli/cli_sheet.h"
+#include "app/command_line.h"
+#include "support/color_sheet_page.h"
+#include "support/pdf_raster.h"
+
+namespace vex {
+namespace {
+
+QStringList arguments(const QStringList& items) { return QStringList{QStringLiteral("vexmira")} + items; }
+
+TEST(CommandLine, NoOptionStartsTheWindow) {
+    const CommandLine line(arguments({}));
+    EXPECT_EQ(line.action(), CommandLine::Action::None);
+}
+
+TEST(CommandLine, DefaultsOfAnExport) {
+    const CommandLine line(arguments({QStringLiteral("--export"), QStringLiteral("sheet.png")}));
+    EXPECT_EQ(line.action(), CommandLine::Action::ExportPng);
+    EXPECT_EQ(line.sheet().name, QStringLiteral("colours"));
+    EXPECT_EQ(line.size(), QSize(950, 623));
+    EXPECT_TRUE(line.identifierNames());
+    EXPECT_FALSE(line.printer());
+    EXPECT_FALSE(line.paper());
+    EXPECT_FALSE(line.orientation());
+}
+
+TEST(CommandLine, EveryOptionIsRead) {
+    const CommandLine pdf(arguments({"--export", "Sheet.PDF", "--paper", "A4", "--orientation", "landscape",
+                                     "--identifiers", "off", "--sheet", "colours", "--printer", "PDF"}));
+    EXPECT_EQ(pdf.action(), CommandLine::Action::ExportPdf);
+    EXPECT_EQ(pdf.exportFile(), QStringLiteral("Sheet.PDF"));
+    EXPECT_EQ(pdf.paper(), QStringLiteral("A4"));
+    EXPECT_EQ(pdf.orientation(), Orientation::Landscape);
+    EXPECT_FALSE(pdf.identifierNames());
+
+    const CommandLine print(arguments({"--print", "--printer", "Office", "--orientation", "portrait"}));
+    EXPECT_EQ(print.action(), CommandLine::Action::Print);
+    EXPECT_EQ(print.printer(), QStringLiteral("Office"));
+    EXPECT_EQ(print.orientation(), Orientation::Portrait);
+
+    const CommandLine png(arguments({"--export=a.png", "--size=1920x1080"}));
+    EXPECT_EQ(png.size(), QSize(1920, 1080));
+
+    EXPECT_EQ(CommandLine(arguments({"--help"})).action(), CommandLine::Action::Help);
+    EXPECT_EQ(CommandLine(arguments({"--version"})).action(), CommandLine::Action::Version);
+}
+
+TEST(CommandLine, BadOptionsAndValuesAreUsageErrors) {
+    const QStringList cases[] = {
+        {"--bogus"},
+        {"--export"},                                  // missing value
+        {"--export", "sheet.gif"},                     // neither .png nor .pdf
+        {"--export", "a.png", "--print"},              // two actions
+        {"--paper", "A4"},                             // setup without an action
+        {"--sheet", "colours"},
+        {"--sheet", "nosuch", "--print"},
+        {"--export", "a.pdf", "--size", "100x100"},    // size is for pictures
+        {"--export", "a.png", "--size", "0x100"},
+        {"--export", "a.png", "--size", "100"},
+        {"--export", "a.png", "--size", "20000x100"},
+        {"--export", "a.png", "--size", "-5x100"},
+        {"--print", "--orientation", "sideways"},
+        {"--print", "--identifiers", "yes"},
+        {"--export", "a.pdf", "--printer", "Office"},  // a PDF export prints on "PDF"
+        {"--print", "stray"},
+    };
+    for (const QStringList& c : cases) {
+        try {
+            const CommandLine line(arguments(c));
+            ADD_FAILURE() << "accepted: " << c.join(QLatin1Char(' ')).toStdString();
+        } catch (const UsageError& error) {
+            EXPECT_FALSE(error.message().isEmpty()) << c.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+}
+
+TEST(CommandLine, SheetsHaveDistinctNamesAndOptions) {
+    QStringList names;
+    QStringList options{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("sheet"),
+                        QStringLiteral("export"), QStringLiteral("print")};
+    for (const CliSheet& sheet : cliSheets()) {
+        EXPECT_FALSE(names.contains(sheet.name)) << sheet.name.toStdString();
+        names << sheet.name;
+        EXPECT_TRUE(sheet.draw) << sheet.name.toStdString();
+        EXPECT_TRUE(sheet.print) << sheet.name.toStdString();
+        for (const QCommandLineOption& option : sheet.options) {
+            for (const QString& name : option.names()) {
+                EXPECT_FALSE(options.contains(name)) << name.toStdString();
+                options << name;
+            }
+        }
+    }
+    EXPECT_EQ(names.value(0), QStringLiteral("colours"));
+}
+
+// --- the program itself ------------------------------------------------------
+
+struct ProgramRun {
+    int status = -1;
+    QByteArray out;
+    QString err;
+};
+
+// Runs the program as a user would on a machine with no display: no
+// DISPLAY, no platform chosen. `noPrinter` also cuts it off from the print
+// system, as on a machine without printers.
+ProgramRun runVexmira(const QStringList& args, bool noPrinter, const QString& workDir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    // A private runtime folder keeps Qt from warning about a missing one.
+    static QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    if (noPrinter) env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workDir);
+    process.start(QStringLiteral(VEXMIRA_BINARY), args);
+    ProgramRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput();
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QStringList lines(const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
+
+class Program : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+};
+
+// Pixels that are not white at the right of a picture of the sheet, where
+// the colour identifier names stand (sheet x 900 to 1000).
+int identifierColumnInk(const QImage& image) {
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = image.width() * 9 / 10 + 1; x < image.width(); ++x) {
+            ink += (image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+TEST_F(Program, PngExportWithoutDisplayOrPrinter) {
+    const ProgramRun on = runVexmira({QStringLiteral("--export"), path("on.png")}, true, dir.path());
+    ASSERT_EQ(on.status, 0) << on.err.toStdString();
+    EXPECT_TRUE(on.err.isEmpty()) << on.err.toStdString();
+    const QImage image(path("on.png"));
+    ASSERT_EQ(image.size(), QSize(950, 623));
+    EXPECT_EQ(image.pixel(137, 80) & 0xFFFFFF, 0x000000u);  // the first swatch
+    EXPECT_GT(identifierColumnInk(image), 0);
+
+    const ProgramRun off = runVexmira({QStringLiteral("--export"), path("off.png"), QStringLiteral("--identifiers"),
+                                QStringLiteral("off"), QStringLiteral("--size"), QStringLiteral("1200x800")},
+                               true, dir.path());
+    ASSERT_EQ(off.status, 0) << off.err.toStdString();
+    const QImage small(path("off.png"));
+    ASSERT_EQ(small.size(), QSize(1200, 800));
+    EXPECT_EQ(identifierColumnInk(small), 0);
+}
+
+TEST_F(Program, PdfExportIsTheLandscapePrintOnTheBuiltInPrinter) {
+    const ProgramRun run = runVexmira({QStringLiteral("--export"), QStringLiteral("out.pdf"), QStringLiteral("--paper"),
+                                QStringLiteral("A4")},
+                               true, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    ASSERT_TRUE(test::waitForCompletePdf(path("out.pdf"), 0));
+    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const std::optional<QImage> page = test::rasterisePdf(path("out.pdf"), 50);
+    ASSERT_TRUE(page);
+    // A4 landscape at 50 dpi: 585 × 413 or 414, as the rasteriser rounds.
+    EXPECT_EQ(page->width(), 585);
+    EXPECT_NEAR(page->height(), 413, 1);
+    EXPECT_TRUE(test::sixteenRowsInPlace(*page));
+}
+
+TEST_F(Program, BadOptionIsOneLineAndStatusTwo) {
+    for (const QStringList& args : {QStringList{QStringLiteral("--bogus")},
+                                    QStringList{QStringLiteral("--export"), QStringLiteral("x.bmp")},
+                                    QStringList{QStringLiteral("--export"), QStringLiteral("x.png"),
+                                                QStringLiteral("--paper"), QStringLiteral("NoSuchPaper")}}) {
+        const ProgramRun run = runVexmira(args, true, dir.path());
+        EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString();
+        const QStringList said = lines(run.err);
+        ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+        EXPECT_TRUE(said.front().startsWith(QStringLiteral("vexmira: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists(path("x.png")));
+}
+
+TEST_F(Program, FailedActionGivesTheErrorReportAndStatusOne) {
+    // The built-in PDF printer has no file to write on --print: it refuses.
+    const ProgramRun refused = runVexmira({QStringLiteral("--print")}, true, dir.path());
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(lines(refused.err).value(0), QStringLiteral("色見本の印刷"));
+    EXPECT_EQ(lines(refused.err).value(1), QStringLiteral("出力ファイルが選ばれなかったため、印刷を開始できません."));
+
+    const ProgramRun unwritable =
+        runVexmira({QStringLiteral("--export"), path("missing/sheet.png")}, true, dir.path());
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_TRUE(unwritable.err.contains(QStringLiteral("に書き込めません"))) << unwritable.err.toStdString();
+    EXPECT_TRUE(unwritable.err.trimmed().endsWith(QLatin1Char('.'))) << unwritable.err.toStdString();
+}
+
+TEST_F(Program, HelpAndVersion) {
+    const ProgramRun help = runVexmira({QStringLiteral("--help")}, true, dir.path());
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(help.out.contains("--export")) << help.out.toStdString();
+    EXPECT_TRUE(help.out.contains("colours"));
+    const ProgramRun version = runVexmira({QStringLiteral("--version")}, true, dir.path());
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.trimmed(), QByteArray("Vexmira " VEXMIRA_VERSION));
+}
+
+TEST_F(Program, PrintOnTheDefaultQueueShowsProgress) {
+    // Needs the test print queue; the page that arrives is checked by the
+    // printing tests, here only what the command line says.
+    QProcess lpstat;
+    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
+    const bool haveQueue = lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().contains("VexPDF");
+    if (!haveQueue) {
+        if (qEnvironmentVariable("VEXMIRA_REQUIRE_CUPS") == QLatin1String("1")) FAIL() << "no CUPS test queue VexPDF";
+        GTEST_SKIP() << "no CUPS test queue VexPDF as the default printer; run scripts/print-queue-up";
+    }
+    const ProgramRun run = runVexmira({QStringLiteral("--print")}, false, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList said = lines(run.err);
+    ASSERT_EQ(said.size(), 17) << run.err.toStdString();
+    EXPECT_EQ(said.front(), QStringLiteral("色見本の印刷"));
+    EXPECT_EQ(said.at(1), QStringLiteral("  6% 1 / 16 色"));
+    EXPECT_EQ(said.back(), QStringLiteral("100% 16 / 16 色"));
+}
+
+}  // namespace
+}  // namespace vex
