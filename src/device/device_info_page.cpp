@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTime>
@@ -176,7 +177,10 @@ DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Splitter1_);
-    connect(Splitter1_, &QSplitter::splitterMoved, this, [this] { guarded([this] { PanelLBClick(); }); });
+    connect(Splitter1_, &QSplitter::splitterMoved, this, [this] {
+        leftPanelWidth_.reset();
+        guarded([this] { PanelLBClick(); });
+    });
 }
 
 QWidget* DeviceInfoPage::buildScreenHalf() {
@@ -399,9 +403,22 @@ void DeviceInfoPage::PrintDeviceInfo() {
 int DeviceInfoPage::splitterWidth() const { return Splitter1_->handleWidth(); }
 
 void DeviceInfoPage::setLeftPanelWidth(int width) {
-    const int total = Splitter1_->width() - Splitter1_->handleWidth();
-    Splitter1_->setSizes({width, std::max(0, total - width)});
+    leftPanelWidth_ = width;
     PanelL_->setMinimumWidth(0);
+    applyLeftPanelWidth();
+}
+
+void DeviceInfoPage::applyLeftPanelWidth() {
+    if (!leftPanelWidth_) return;
+    const int total = Splitter1_->width() - Splitter1_->handleWidth();
+    Splitter1_->setSizes({*leftPanelWidth_, std::max(0, total - *leftPanelWidth_)});
+}
+
+void DeviceInfoPage::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // A hidden page is laid out only when it is shown; the splitter has its
+    // real width only now.
+    applyLeftPanelWidth();
 }
 
 }  // namespace vex

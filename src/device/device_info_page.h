@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "device/info_file.h"
 
@@ -39,7 +40,8 @@ public:
     void Label9Click();
     void LPfontDClick();
 
-    // Gives `PanelL` the width; `PanelR` takes the rest.
+    // Gives `PanelL` the width; `PanelR` takes the rest. A page that is not
+    // shown gets the width when it is next laid out.
     void setLeftPanelWidth(int width);
     int splitterWidth() const;
 
@@ -55,6 +57,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildScreenHalf();
@@ -62,12 +65,15 @@ private:
     void fillFontLists();
     void guarded(const std::function<void()>& handler);
     QString programFolder() const;
+    void applyLeftPanelWidth();
 
     AppContext& context_;
     QString programFilePath_;
     QSplitter* Splitter1_;
     QWidget* PanelL_ = nullptr;
     QWidget* PanelR_ = nullptr;
+    // The width the main window last gave `PanelL`; a splitter drag ends it.
+    std::optional<int> leftPanelWidth_;
 
     QLineEdit* ESpixels_ = nullptr;
     QLineEdit* ESwidth_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -228,6 +229,28 @@ TEST_F(DeviceInfoPageTest, PanelClicksSplitterDragsAndEnteringRefill) {
     window->pageControl()->setCurrentWidget(page());
     EXPECT_TRUE(refilled());
     EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(DeviceInfoPageTest, HalvesShareAWidthGivenWhileThePageWasHiddenAndADragLasts) {
+    window->show();
+    window->resize(1201, 700);
+    QCoreApplication::processEvents();
+    window->pageControl()->setCurrentWidget(page());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page()->panelL()->width(), leftPanelWidth(1201, 3));
+
+    auto* splitter = control<QSplitter>("Splitter1");
+    QWidget* handle = splitter->handle(1);
+    const QPoint grip = handle->rect().center();
+    QTest::mousePress(handle, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(handle, grip - QPoint(200, 0));
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(200, 0));
+    const int dragged = page()->panelL()->width();
+    EXPECT_NEAR(dragged, leftPanelWidth(1201, 3) - 200, 1);  // within the grip on the 3-pixel handle
+    window->pageControl()->setCurrentIndex(0);
+    window->pageControl()->setCurrentWidget(page());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(page()->panelL()->width(), dragged);
 }
 
 TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
