@@ -14,10 +14,10 @@ int hexDigitValue(char32_t c) {
 }
 
 template <typename CharT>
-std::optional<std::int32_t> readHex(std::basic_string_view<CharT> text) {
-    if (text.size() < 2 || text.front() != CharT('$')) return std::nullopt;
+std::optional<std::int32_t> digits(std::basic_string_view<CharT> text) {
+    if (text.empty()) return std::nullopt;
     std::uint32_t value = 0;
-    for (CharT c : text.substr(1)) {
+    for (CharT c : text) {
         // Compare as unsigned so that bytes above 0x7F never look like digits.
         using Unsigned = std::make_unsigned_t<CharT>;
         const int digit = hexDigitValue(static_cast<char32_t>(static_cast<Unsigned>(c)));
@@ -28,6 +28,12 @@ std::optional<std::int32_t> readHex(std::basic_string_view<CharT> text) {
     return static_cast<std::int32_t>(value);
 }
 
+template <typename CharT>
+std::optional<std::int32_t> readHex(std::basic_string_view<CharT> text) {
+    if (text.empty() || text.front() != CharT('$')) return std::nullopt;
+    return digits(text.substr(1));
+}
+
 }  // namespace
 
 std::optional<std::int32_t> readHexColorText(std::string_view text) {
@@ -36,6 +42,14 @@ std::optional<std::int32_t> readHexColorText(std::string_view text) {
 
 std::optional<std::int32_t> readHexColorText(std::u16string_view text) {
     return readHex(text);
+}
+
+std::optional<std::int32_t> readHexDigits(std::string_view text) {
+    return digits(text);
+}
+
+std::optional<std::int32_t> readHexDigits(std::u16string_view text) {
+    return digits(text);
 }
 
 }  // namespace vex

@@ -16,4 +16,8 @@ namespace vex {
 std::optional<std::int32_t> readHexColorText(std::string_view text);
 std::optional<std::int32_t> readHexColorText(std::u16string_view text);
 
+// The part after the "$": one or more hexadecimal digits, by the same rule.
+std::optional<std::int32_t> readHexDigits(std::string_view digits);
+std::optional<std::int32_t> readHexDigits(std::u16string_view digits);
+
 }  // namespace vex

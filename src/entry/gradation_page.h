@@ -12,6 +12,7 @@ namespace vex {
 struct AppContext;
 class Canvas;
 class GradationControls;
+class PageBoxPanel;
 class PaintBox;
 struct RowSheetInput;
 
@@ -29,36 +30,25 @@ class GradationPage : public QWidget {
     // Fits the box and draws the gradation sheet on the screen now.
     void PaintBox3Paint();
 
-    // The screen drawing as an image: the page-shaped box fitted into a
-    // panel of the given size, drawn as on the screen.
+    // The screen drawing off the screen: the size of the page-shaped box in
+    // a panel of the given size, and the drawing on a canvas of that size.
+    QSize screenBoxSize(QSize panel) const;
+    void drawScreenImage(Canvas& canvas, QSize box);
+    // Both together, as an image.
     QImage renderScreenImage(QSize panel);
 
     GradationControls* controls() const { return PanelS4L_; }
-    QWidget* sheetPanel() const { return PanelS4R_; }
-    PaintBox* paintBox() const { return PaintBox3_; }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QWidget* sheetPanel() const;
+    PaintBox* paintBox() const;
 
   private:
-    // The page-shaped box for the current printer page, in landscape.
-    QRect fittedBox(QSize panel) const;
-    void fitBox();
-    // fitBox() where no error may escape: an event filter, a queued call.
-    void refitQuietly();
     RowSheetInput sheetInput(SheetTarget target) const;
-    // The paint event of `PaintBox3`: landscape for the drawing, the box
-    // checked against the page's shape, the sheet drawn.
-    void paintScreen(Canvas& canvas);
-    // The screen drawing on a box of the given size; the printer is in
-    // landscape.
     void drawScreen(Canvas& canvas, QSize box);
 
     AppContext& context_;
     QSplitter* Splitter2_;
     GradationControls* PanelS4L_;
-    QWidget* PanelS4R_;
-    PaintBox* PaintBox3_;
+    PageBoxPanel* PanelS4R_;
 };
 
 // The inputs the sheet reads, as values: the start and interval texts read

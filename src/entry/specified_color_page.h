@@ -1,20 +1,60 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
+
+class QSplitter;
 
 namespace vex {
 
 struct AppContext;
+class Canvas;
+class ColorListPanel;
+class PageBoxPanel;
+class PaintBox;
 
+// The specified-colour page `TabSheet5`: the colour list panel `PanelS5L`
+// and, beside it, the panel `PanelS5R` with the page-shaped box `PaintBox4`
+// that shows one row per listed colour.
 class SpecifiedColorPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit SpecifiedColorPage(AppContext& context, QWidget* parent = nullptr);
 
+    // Prints the sheet as one page: landscape for the job, no title of its
+    // own, no progress view, no cancel. An item that is not a number ends
+    // the page after the rows above it; the page is sent, then the error
+    // is raised.
     void PrintSpecifiedColors();
+    // Fits the box and draws the sheet on the screen now. An item that is
+    // not a number stops the drawing at its row; its error is reported
+    // once for each state of the list, not again at every repaint.
+    void PaintBox4Paint();
 
-private:
+    // The screen drawing off the screen: the size of the page-shaped box in
+    // a panel of the given size, and the drawing on a canvas of that size.
+    // A bad item raises its error after the rows above it are drawn.
+    QSize screenBoxSize(QSize panel) const;
+    void drawScreenImage(Canvas& canvas, QSize box);
+    // Both together, as an image.
+    QImage renderScreenImage(QSize panel);
+
+    ColorListPanel* colorList() const { return PanelS5L_; }
+    QWidget* sheetPanel() const;
+    PaintBox* paintBox() const;
+
+  private:
+    // Draws the sheet; raises NotAnIntegerError after the rows above a bad
+    // item.
+    void drawSheet(Canvas& canvas, int width, int height, bool screen);
+    void paintScreen(Canvas& canvas, QSize box);
+
     AppContext& context_;
+    QSplitter* Splitter3_;
+    ColorListPanel* PanelS5L_;
+    PageBoxPanel* PanelS5R_;
+    // The list version whose error the screen has reported.
+    quint64 reportedVersion_ = ~quint64(0);
 };
 
 }  // namespace vex
