@@ -253,6 +253,24 @@ TEST_F(WebColorPageTest, ScreenDrawsTheSelectedColoursOnALandscapePageBox) {
     EXPECT_EQ(swatchPixel(3), QColor(255, 0, 0));
 }
 
+TEST_F(WebColorPageTest, AResizedPanelReshapesTheBoxAtItsNextPaint) {
+    showPage();
+    select({QStringLiteral("red")});
+    page->PaintBox7Paint();
+    PaintBox* box = page->paintBox();
+    const QWidget* panel = box->parentWidget();
+    const QRect before = box->geometry();
+    page->resize(700, 700);
+    // The paint event that follows the resize reshapes the box, and the
+    // paint of the new shape draws it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return box->geometry() == fitPageBox(panel->size(), 7016, 4960); }));
+    EXPECT_NE(box->geometry(), before);
+    const QImage image = box->grab().toImage();
+    const int y = static_cast<int>(box->height() * (100 + 200) / 1900.0);
+    EXPECT_EQ(QColor(image.pixel(box->width() * 40 / 1000, y)), QColor(255, 0, 0));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
 TEST_F(WebColorPageTest, WithNothingSelectedTheScreenLeavesBoxAndPrinterAlone) {
     showPage();
     fake.printer.setOrientation(Orientation::Portrait);
