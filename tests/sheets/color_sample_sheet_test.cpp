@@ -123,9 +123,10 @@ TEST(ColorSampleSheet, PrintedPageIsNotClearedAndUsesTheSmallerFont) {
     drawColorSampleSheet(canvas, input(ColorSampleTarget::Printer, 6814, 4760));
     ASSERT_EQ(canvas.calls.front().kind, Kind::Text);
     EXPECT_EQ(canvas.calls.front().font.height, 100);
-    EXPECT_EQ(swatches(canvas).size(), 128u);
+    const auto all = swatches(canvas);
+    ASSERT_EQ(all.size(), 128u);
     EXPECT_EQ(canvas.rectangles().size(), 128u);
-    const auto& first = swatches(canvas).front();
+    const auto& first = all.front();
     EXPECT_EQ(QRect(QPoint(first.x1, first.y1), QPoint(first.x2, first.y2)),
               QRect(QPoint(681, 501), QPoint(1294, 726)));
 }
