@@ -16,8 +16,8 @@ namespace {
 
 constexpr int kHelpContext = 10000;
 
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place, int pixels,
-                  bool bold) {
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QRect& place,
+                  int pixels, bool bold) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(place);
@@ -30,12 +30,15 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 }  // namespace
 
-QString authorCredit() { return QStringLiteral("Orvane Software"); }
+QString authorCredit() {
+    return QStringLiteral("Orvane Software");
+}
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(applicationTitle());
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(294, 214);
     setHelpContext(this, kHelpContext);
     QFont boxFont(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -45,8 +48,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     colors.setColor(QPalette::WindowText, Qt::black);
     setPalette(colors);
 
-    QLabel* label2 = makeLabel(this, "Label2", QStringLiteral("Orvane  ソフトウェアライブラリ"), QRect(55, 9, 183, 13),
-                               13, true);
+    QLabel* label2 = makeLabel(this, "Label2", QStringLiteral("Orvane  ソフトウェアライブラリ"),
+                               QRect(55, 9, 183, 13), 13, true);
     QPalette blue = label2->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
     label2->setPalette(blue);

@@ -11,13 +11,13 @@ namespace vex {
 // line, closed with "閉じる(&C)".
 class TAboutBox : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TAboutBox(QWidget* parent = nullptr);
 
     QLabel* Version() const { return Version_; }
     QPushButton* OKButton() const { return OKButton_; }
 
-private:
+  private:
     QLabel* Version_;
     QPushButton* OKButton_;
 };

@@ -6,12 +6,20 @@
 
 namespace vex {
 
-QString usageTextName() { return QStringLiteral("vexmira.txt"); }
+QString usageTextName() {
+    return QStringLiteral("vexmira.txt");
+}
 
-QUrl usageTextUrl() { return QUrl::fromLocalFile(QDir::current().absoluteFilePath(usageTextName())); }
+QUrl usageTextUrl() {
+    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(usageTextName()));
+}
 
-void openUsageText(Shell& shell) { shell.open(usageTextUrl()); }
+void openUsageText(Shell& shell) {
+    shell.open(usageTextUrl());
+}
 
-void openHomePage(Shell& shell) { shell.open(QUrl(QString::fromLatin1(kHomePageAddress))); }
+void openHomePage(Shell& shell) {
+    shell.open(QUrl(QString::fromLatin1(kHomePageAddress)));
+}
 
 }  // namespace vex

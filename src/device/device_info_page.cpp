@@ -41,12 +41,18 @@ constexpr int kFontListItemHeight = 12;
 constexpr int kSampleFontPixels = 16;
 
 // The status-bar hint of a control; these hints have no tool-tip part.
-void setHint(QWidget* widget, const QString& hint) { widget->setStatusTip(hint); }
+void setHint(QWidget* widget, const QString& hint) {
+    widget->setStatusTip(hint);
+}
 
 // Help context numbers are kept on the objects, as the main window does.
-void setHelpContext(QObject* object, int context) { object->setProperty("helpContext", context); }
+void setHelpContext(QObject* object, int context) {
+    object->setProperty("helpContext", context);
+}
 
-QString sampleFace() { return QStringLiteral("ＭＳ Ｐゴシック"); }
+QString sampleFace() {
+    return QStringLiteral("ＭＳ Ｐゴシック");
+}
 
 QFont sampleFont() {
     QFont font(sampleFace());
@@ -56,10 +62,11 @@ QFont sampleFont() {
 
 // Places the controls of one body panel at their design positions.
 class BodyBuilder {
-public:
+  public:
     BodyBuilder(QWidget* body, int helpContext) : body_(body), helpContext_(helpContext) {}
 
-    QLabel* label(const char* name, const QString& text, QPoint at, const QString& hint = QString()) {
+    QLabel* label(const char* name, const QString& text, QPoint at,
+                  const QString& hint = QString()) {
         auto* label = new QLabel(text, body_);
         label->setObjectName(QString::fromLatin1(name));
         label->move(at);
@@ -82,7 +89,7 @@ public:
         return field(list, name, place, hint);
     }
 
-private:
+  private:
     template <typename W>
     W* field(W* widget, const char* name, const QRect& place, const QString& hint) {
         widget->setObjectName(QString::fromLatin1(name));
@@ -122,8 +129,9 @@ QWidget* makeHalf(const char* name, const char* titleName, const QString& title,
 QStringList sortedFontNames(QStringList names) {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::stable_sort(names.begin(), names.end(),
-                     [&collator](const QString& a, const QString& b) { return collator.compare(a, b) < 0; });
+    std::stable_sort(names.begin(), names.end(), [&collator](const QString& a, const QString& b) {
+        return collator.compare(a, b) < 0;
+    });
     return names;
 }
 
@@ -154,9 +162,13 @@ void setFace(QLineEdit& sample, const QString& face) {
 
 }  // namespace
 
-int leftPanelWidth(int clientWidth, int splitterWidth) { return (clientWidth - splitterWidth) / 2; }
+int leftPanelWidth(int clientWidth, int splitterWidth) {
+    return (clientWidth - splitterWidth) / 2;
+}
 
-QString fontSampleText() { return QStringLiteral("12aAａＡｱｲアイあい愛"); }
+QString fontSampleText() {
+    return QStringLiteral("12aAａＡｱｲアイあい愛");
+}
 
 DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
@@ -186,51 +198,64 @@ DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
 QWidget* DeviceInfoPage::buildScreenHalf() {
     QWidget* body = nullptr;
     QLabel* title = nullptr;
-    QWidget* half = makeHalf("PanelL", "PanelLT", QStringLiteral("画面"), 10005, "PanelLB", kScreenHelp, body, title);
+    QWidget* half = makeHalf("PanelL", "PanelLT", QStringLiteral("画面"), 10005, "PanelLB",
+                             kScreenHelp, body, title);
     BodyBuilder b(body, kScreenHelp);
     b.label("Label3", QStringLiteral("解像度(ピクセル)"), {8, 9});
     ESpixels_ = b.edit("ESpixels", {112, 6, 121, 20});
     b.label("Label7", QStringLiteral("幅(ピクセル)"), {8, 38});
-    ESwidth_ = b.edit("ESwidth", {112, 35, 57, 20}, QStringLiteral("幅/解像度*25.4=mm　となります。"));
+    ESwidth_ =
+        b.edit("ESwidth", {112, 35, 57, 20}, QStringLiteral("幅/解像度*25.4=mm　となります。"));
     b.label("Label8", QStringLiteral("高さ(ピクセル)"), {8, 62});
-    ESheight_ = b.edit("ESheight", {112, 59, 57, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
+    ESheight_ =
+        b.edit("ESheight", {112, 59, 57, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
     b.label("Label6", QStringLiteral("アイコンのフォント"), {8, 148});
     ESicon_ = b.edit("ESicon", {112, 145, 265, 20});
     QLabel* label9 = b.label("Label9", QStringLiteral("フォント見本"), {8, 198},
                              QStringLiteral("クリックするとMSPゴシックになります。"));
-    ESfontD_ = b.edit("ESfontD", {112, 192, 265, 24}, QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
+    ESfontD_ = b.edit("ESfontD", {112, 192, 265, 24},
+                      QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
     ESfontD_->setFont(sampleFont());
     b.label("Label1", QStringLiteral("フォント"), {8, 224});
-    LSFontNo_ = b.label("LSFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
-    LBscreen_ = b.list("LBscreen", {112, 228, 265, 340}, QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    LSFontNo_ =
+        b.label("LSFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
+    LBscreen_ = b.list("LBscreen", {112, 228, 265, 340},
+                       QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
     onClick(title, [this] { guarded([this] { PanelLBClick(); }); });
     onClick(body, [this] { guarded([this] { PanelLBClick(); }); });
     onClick(label9, [this] { guarded([this] { Label9Click(); }); });
-    connect(LBscreen_, &QListWidget::itemSelectionChanged, this, [this] { guarded([this] { LBscreenClick(); }); });
+    connect(LBscreen_, &QListWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { LBscreenClick(); }); });
     return half;
 }
 
 QWidget* DeviceInfoPage::buildPrinterHalf() {
     QWidget* body = nullptr;
     QLabel* title = nullptr;
-    QWidget* half =
-        makeHalf("PanelR", "PanelRT", QStringLiteral("プリンター"), 10006, "PanelRB", kPrinterHelp, body, title);
+    QWidget* half = makeHalf("PanelR", "PanelRT", QStringLiteral("プリンター"), 10006, "PanelRB",
+                             kPrinterHelp, body, title);
     BodyBuilder b(body, kPrinterHelp);
     b.label("LPpixels", QStringLiteral("解像度(ピクセル)"), {8, 12});
     EPpixels_ = b.edit("EPpixels", {144, 8, 121, 20});
     b.label("LPwidth", QStringLiteral("印刷範囲幅(ビクセル)"), {8, 36});
-    EPwidth_ = b.edit("EPwidth", {144, 32, 83, 20}, QStringLiteral("印刷範囲/解像度*25.4=mm　となります。"));
+    EPwidth_ = b.edit("EPwidth", {144, 32, 83, 20},
+                      QStringLiteral("印刷範囲/解像度*25.4=mm　となります。"));
     b.label("LPheight", QStringLiteral("高さ(ビクセル)"), {247, 36});
-    EPheight_ = b.edit("EPheight", {326, 32, 83, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
+    EPheight_ =
+        b.edit("EPheight", {326, 32, 83, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
     b.label("LPpaperwidth", QStringLiteral("用紙幅(ビクセル)"), {8, 60});
-    EPpaperwidth_ = b.edit("EPpaperwidth", {144, 56, 83, 20}, QStringLiteral("用紙幅/解像度*25.4=mm　となります。"));
+    EPpaperwidth_ = b.edit("EPpaperwidth", {144, 56, 83, 20},
+                           QStringLiteral("用紙幅/解像度*25.4=mm　となります。"));
     b.label("LPpaperheight", QStringLiteral("高さ(ビクセル)"), {247, 60});
-    EPpaperheight_ = b.edit("EPpaperheight", {326, 56, 83, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
+    EPpaperheight_ = b.edit("EPpaperheight", {326, 56, 83, 20},
+                            QStringLiteral("高さ/解像度*25.4=mm　となります。"));
     b.label("LPyohakuX", QStringLiteral("余白左(ビクセル)"), {8, 84});
-    EPyohakuL_ = b.edit("EPyohakuL", {144, 80, 83, 20}, QStringLiteral("余白左/解像度*25.4=mm　となります。"));
+    EPyohakuL_ = b.edit("EPyohakuL", {144, 80, 83, 20},
+                        QStringLiteral("余白左/解像度*25.4=mm　となります。"));
     b.label("LPyohakuT", QStringLiteral("上(ビクセル)"), {247, 84});
-    EPyohakuY_ = b.edit("EPyohakuY", {326, 80, 83, 20}, QStringLiteral("上/解像度*25.4=mm　となります。"));
+    EPyohakuY_ =
+        b.edit("EPyohakuY", {326, 80, 83, 20}, QStringLiteral("上/解像度*25.4=mm　となります。"));
     b.label("LPpaper", QStringLiteral("用紙(mm)"), {8, 108});
     EPpaper_ = b.edit("EPpaper", {144, 104, 161, 20});
     b.label("LPname", QStringLiteral("用紙名"), {8, 132});
@@ -240,16 +265,20 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
                        QStringLiteral("接続ﾌﾟﾘﾝﾀを変更しても、ﾌﾟﾘﾝﾀの設定は変更されません。"));
     QLabel* lpFontD = b.label("LPfontD", QStringLiteral("フォント見本"), {8, 198},
                               QStringLiteral("ｸﾘｯｸするとMSPｺﾞｼｯｸになります。"));
-    EPfontD_ = b.edit("EPfontD", {144, 192, 265, 24}, QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
+    EPfontD_ = b.edit("EPfontD", {144, 192, 265, 24},
+                      QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
     EPfontD_->setFont(sampleFont());
     b.label("LPfonts", QStringLiteral("フォント"), {8, 224});
-    LPFontNo_ = b.label("LPFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
-    LBprinter_ = b.list("LBprinter", {144, 228, 265, 340}, QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    LPFontNo_ =
+        b.label("LPFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
+    LBprinter_ = b.list("LBprinter", {144, 228, 265, 340},
+                        QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
     onClick(title, [this] { guarded([this] { PanelLBClick(); }); });
     onClick(body, [this] { guarded([this] { PanelLBClick(); }); });
     onClick(lpFontD, [this] { guarded([this] { LPfontDClick(); }); });
-    connect(LBprinter_, &QListWidget::itemSelectionChanged, this, [this] { guarded([this] { LBprinterClick(); }); });
+    connect(LBprinter_, &QListWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { LBprinterClick(); }); });
     return half;
 }
 
@@ -274,7 +303,8 @@ void DeviceInfoPage::ShowDeviceInfo() {
     LPFontNo_->setText(QStringLiteral("(%1)").arg(LBprinter_->count()));
     LPFontNo_->adjustSize();
     ESpixels_->setText(QString::number(screen.PixelsPerInch()));
-    EPpixels_->setText(QStringLiteral("%1 x %2").arg(printer.GetDeviceCaps(DeviceCap::LogPixelsX))
+    EPpixels_->setText(QStringLiteral("%1 x %2")
+                           .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsX))
                            .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsY)));
     const QSize screenSize = screen.size();
     ESwidth_->setText(QString::number(screenSize.width()));
@@ -313,9 +343,13 @@ void DeviceInfoPage::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) guarded([this] { TabSheet3Enter(); });
 }
 
-void DeviceInfoPage::TabSheet3Enter() { ShowDeviceInfo(); }
+void DeviceInfoPage::TabSheet3Enter() {
+    ShowDeviceInfo();
+}
 
-void DeviceInfoPage::PanelLBClick() { ShowDeviceInfo(); }
+void DeviceInfoPage::PanelLBClick() {
+    ShowDeviceInfo();
+}
 
 void DeviceInfoPage::LBscreenClick() {
     if (const QListWidgetItem* item = LBscreen_->currentItem(); item && item->isSelected()) {
@@ -329,9 +363,13 @@ void DeviceInfoPage::LBprinterClick() {
     }
 }
 
-void DeviceInfoPage::Label9Click() { setFace(*ESfontD_, sampleFace()); }
+void DeviceInfoPage::Label9Click() {
+    setFace(*ESfontD_, sampleFace());
+}
 
-void DeviceInfoPage::LPfontDClick() { setFace(*EPfontD_, sampleFace()); }
+void DeviceInfoPage::LPfontDClick() {
+    setFace(*EPfontD_, sampleFace());
+}
 
 DeviceInfoValues DeviceInfoPage::values() const {
     DeviceInfoValues v;
@@ -355,7 +393,9 @@ DeviceInfoValues DeviceInfoPage::values() const {
     return v;
 }
 
-QString DeviceInfoPage::programFolder() const { return QFileInfo(programFilePath_).absolutePath(); }
+QString DeviceInfoPage::programFolder() const {
+    return QFileInfo(programFilePath_).absolutePath();
+}
 
 bool DeviceInfoPage::WriteInfoFile(const QString& FileName) {
     InfoFileOrigin origin;
@@ -400,7 +440,9 @@ void DeviceInfoPage::PrintDeviceInfo() {
     output.close();
 }
 
-int DeviceInfoPage::splitterWidth() const { return Splitter1_->handleWidth(); }
+int DeviceInfoPage::splitterWidth() const {
+    return Splitter1_->handleWidth();
+}
 
 void DeviceInfoPage::setLeftPanelWidth(int width) {
     leftPanelWidth_ = width;

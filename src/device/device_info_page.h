@@ -22,7 +22,7 @@ struct AppContext;
 // stand, typed text included.
 class DeviceInfoPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit DeviceInfoPage(AppContext& context, QWidget* parent = nullptr);
 
     void ShowDeviceInfo();
@@ -55,11 +55,11 @@ public:
     void setProgramFilePath(const QString& path) { programFilePath_ = path; }
     const QString& programFilePath() const { return programFilePath_; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     QWidget* buildScreenHalf();
     QWidget* buildPrinterHalf();
     void fillFontLists();

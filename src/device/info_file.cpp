@@ -19,7 +19,7 @@ QString oneLine(QString value) {
 }
 
 class SectionWriter {
-public:
+  public:
     SectionWriter(QStringList& lines, const QString& name) : lines_(lines) {
         lines_ << QLatin1Char('[') + name + QLatin1Char(']');
     }
@@ -27,13 +27,15 @@ public:
     SectionWriter(const SectionWriter&) = delete;
     SectionWriter& operator=(const SectionWriter&) = delete;
 
-    void key(const QString& name, const QString& value) { lines_ << name + QLatin1Char('=') + oneLine(value); }
+    void key(const QString& name, const QString& value) {
+        lines_ << name + QLatin1Char('=') + oneLine(value);
+    }
     // Numbered keys name0, name1, ...; an empty list writes none.
     void list(const QString& name, const QStringList& items) {
         for (qsizetype i = 0; i < items.size(); ++i) key(name + QString::number(i), items.at(i));
     }
 
-private:
+  private:
     QStringList& lines_;
 };
 
@@ -88,10 +90,14 @@ QByteArray infoFileBytes(const QStringList& lines) {
     return bytes;
 }
 
-QString infoBackupName(const QString& fileName) { return withExtension(fileName, QStringLiteral(".$$$")); }
+QString infoBackupName(const QString& fileName) {
+    return withExtension(fileName, QStringLiteral(".$$$"));
+}
 
-void writeInfoFile(const QString& fileName, const InfoFileOrigin& origin, const DeviceInfoValues& values) {
-    replaceFileKeepingBackup(fileName, infoBackupName(fileName), infoFileBytes(infoFileLines(origin, values)));
+void writeInfoFile(const QString& fileName, const InfoFileOrigin& origin,
+                   const DeviceInfoValues& values) {
+    replaceFileKeepingBackup(fileName, infoBackupName(fileName),
+                             infoFileBytes(infoFileLines(origin, values)));
 }
 
 }  // namespace vex

@@ -8,23 +8,23 @@ namespace vex {
 
 // What the information page's controls hold, field by field.
 struct DeviceInfoValues {
-    QString displayPixels;    // ESpixels
-    QString displayWidth;     // ESwidth
-    QString displayHeight;    // ESheight
-    QString displayIconFont;  // ESicon
-    QStringList displayFonts; // LBscreen
-    QString printerPixels;    // EPpixels
-    QString printerWidth;     // EPwidth
-    QString printerHeight;    // EPheight
-    QString paperWidth;       // EPpaperwidth
-    QString paperHeight;      // EPpaperheight
-    QString marginLeft;       // EPyohakuL
-    QString marginTop;        // EPyohakuY
-    QString paper;            // EPpaper
-    QString paperNowName;     // text of Eppapername
-    QStringList printerNames; // CBPname
-    QStringList paperNames;   // Eppapername
-    QStringList printerFonts; // LBprinter
+    QString displayPixels;     // ESpixels
+    QString displayWidth;      // ESwidth
+    QString displayHeight;     // ESheight
+    QString displayIconFont;   // ESicon
+    QStringList displayFonts;  // LBscreen
+    QString printerPixels;     // EPpixels
+    QString printerWidth;      // EPwidth
+    QString printerHeight;     // EPheight
+    QString paperWidth;        // EPpaperwidth
+    QString paperHeight;       // EPpaperheight
+    QString marginLeft;        // EPyohakuL
+    QString marginTop;         // EPyohakuY
+    QString paper;             // EPpaper
+    QString paperNowName;      // text of Eppapername
+    QStringList printerNames;  // CBPname
+    QStringList paperNames;    // Eppapername
+    QStringList printerFonts;  // LBprinter
 };
 
 // The program and the moment the report is written.
@@ -51,6 +51,7 @@ QString infoBackupName(const QString& fileName);
 // Writes the report under `fileName`, keeping the previous content under
 // the backup name. Throws Error when the file cannot be written; the
 // previous content is never lost.
-void writeInfoFile(const QString& fileName, const InfoFileOrigin& origin, const DeviceInfoValues& values);
+void writeInfoFile(const QString& fileName, const InfoFileOrigin& origin,
+                   const DeviceInfoValues& values);
 
 }  // namespace vex

@@ -13,11 +13,17 @@ namespace vex {
 
 namespace {
 
-std::filesystem::path fsPath(const QString& name) { return std::filesystem::path(name.toStdU16String()); }
+std::filesystem::path fsPath(const QString& name) {
+    return std::filesystem::path(name.toStdU16String());
+}
 
-QString shown(const QString& name) { return QDir::toNativeSeparators(name); }
+QString shown(const QString& name) {
+    return QDir::toNativeSeparators(name);
+}
 
-QString systemMessage(const std::error_code& error) { return QString::fromLocal8Bit(error.message()); }
+QString systemMessage(const std::error_code& error) {
+    return QString::fromLocal8Bit(error.message());
+}
 
 [[noreturn]] void throwCannotWrite(const QString& target, const QString& reason) {
     throw Error(QStringLiteral("%1 に書き込めません: %2").arg(shown(target), reason));
@@ -32,21 +38,25 @@ bool entryExists(const QString& name) {
 }  // namespace
 
 QString withExtension(const QString& fileName, const QString& extension) {
-    const qsizetype slash = std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype slash =
+        std::max(fileName.lastIndexOf(QLatin1Char('/')), fileName.lastIndexOf(QLatin1Char('\\')));
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString stem = dot > slash ? fileName.left(dot) : fileName;
     return stem + extension;
 }
 
-void replaceFileKeepingBackup(const QString& target, const QString& backup, const QByteArray& contents) {
+void replaceFileKeepingBackup(const QString& target, const QString& backup,
+                              const QByteArray& contents) {
     const QFileInfo targetInfo(target);
-    if (targetInfo.isDir()) throwCannotWrite(target, QStringLiteral("同じ名前のフォルダがあります"));
+    if (targetInfo.isDir())
+        throwCannotWrite(target, QStringLiteral("同じ名前のフォルダがあります"));
     // Written beside the target, so that moving it into place is a rename
     // within one file system.
     QTemporaryFile temp(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName() +
                         QStringLiteral(".XXXXXX.tmp"));
     if (!temp.open()) throwCannotWrite(target, temp.errorString());
-    if (temp.write(contents) != contents.size() || !temp.flush()) throwCannotWrite(target, temp.errorString());
+    if (temp.write(contents) != contents.size() || !temp.flush())
+        throwCannotWrite(target, temp.errorString());
     temp.close();
     if (temp.error() != QFileDevice::NoError) throwCannotWrite(target, temp.errorString());
     // A temporary file is private to its owner; the report keeps the

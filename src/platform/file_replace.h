@@ -17,6 +17,7 @@ QString withExtension(const QString& fileName, const QString& extension);
 // into place. Any failure throws Error with the platform's message and
 // leaves the old target (or, after the move, its backup) intact and no
 // temporary file behind.
-void replaceFileKeepingBackup(const QString& target, const QString& backup, const QByteArray& contents);
+void replaceFileKeepingBackup(const QString& target, const QString& backup,
+                              const QByteArray& contents);
 
 }  // namespace vex

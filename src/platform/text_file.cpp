@@ -16,7 +16,9 @@ QStringList splitTextLines(const QString& text) {
         if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             lines << line;
             line.clear();
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n')) ++i;
+            if (c == QLatin1Char('\r') && i + 1 < text.size() &&
+                text.at(i + 1) == QLatin1Char('\n'))
+                ++i;
         } else {
             line += c;
         }
@@ -28,11 +30,13 @@ QStringList splitTextLines(const QString& text) {
 QStringList readTextFileLines(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw Error(QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw Error(QStringLiteral("%1 を読めません: %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("%1 を読めません: %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw Error(QStringLiteral("%1 を読めません: %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
     }
     const QStringConverter::Encoding encoding =
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);

@@ -16,7 +16,7 @@ class Printer;
 // (96 per inch); the text keeps that font's size in points on the printer,
 // so that it stays readable at any printer resolution.
 class TextPrinter {
-public:
+  public:
     explicit TextPrinter(Printer& printer);
     ~TextPrinter();
     TextPrinter(const TextPrinter&) = delete;
@@ -26,7 +26,7 @@ public:
     // Ends the job; an error of the printer propagates.
     void close();
 
-private:
+  private:
     Printer& printer_;
     bool open_ = false;
     int lineHeight_ = 1;

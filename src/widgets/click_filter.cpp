@@ -15,11 +15,15 @@ bool ClickFilter::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const QPoint at = mouse->position().toPoint();
         // A release over one of the widget's children belongs to that child.
-        if (mouse->button() == Qt::LeftButton && widget_->rect().contains(at) && !widget_->childAt(at)) handler_();
+        if (mouse->button() == Qt::LeftButton && widget_->rect().contains(at) &&
+            !widget_->childAt(at))
+            handler_();
     }
     return QObject::eventFilter(watched, event);
 }
 
-void onClick(QWidget* widget, std::function<void()> handler) { new ClickFilter(widget, std::move(handler)); }
+void onClick(QWidget* widget, std::function<void()> handler) {
+    new ClickFilter(widget, std::move(handler));
+}
 
 }  // namespace vex

@@ -12,13 +12,13 @@ namespace vex {
 // widget and lives as long as it.
 class ClickFilter : public QObject {
     Q_OBJECT
-public:
+  public:
     ClickFilter(QWidget* widget, std::function<void()> handler);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* widget_;
     std::function<void()> handler_;
 };

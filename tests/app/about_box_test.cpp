@@ -19,17 +19,21 @@
 namespace vex {
 namespace {
 
-QAction* action(TForm1& window, const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); }
+QAction* action(TForm1& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
 
 // Restores the working folder when the test ends.
 class WorkingFolder {
-public:
-    explicit WorkingFolder(const QString& path) : saved_(QDir::currentPath()) { QDir::setCurrent(path); }
+  public:
+    explicit WorkingFolder(const QString& path) : saved_(QDir::currentPath()) {
+        QDir::setCurrent(path);
+    }
     ~WorkingFolder() { QDir::setCurrent(saved_); }
     WorkingFolder(const WorkingFolder&) = delete;
     WorkingFolder& operator=(const WorkingFolder&) = delete;
 
-private:
+  private:
     QString saved_;
 };
 
@@ -57,9 +61,13 @@ TEST(AboutBox, ControlsAtTheirPlacesWithTheirTexts) {
         EXPECT_EQ(label->text(), QString::fromUtf8(p.text)) << p.name;
     }
     EXPECT_FALSE(box.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
-    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Version"))->parentWidget()->objectName(), QStringLiteral("Panel1"));
-    EXPECT_EQ(box.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(), QRect(8, 32, 277, 137));
-    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    EXPECT_EQ(box.findChild<QLabel*>(QStringLiteral("Version"))->parentWidget()->objectName(),
+              QStringLiteral("Panel1"));
+    EXPECT_EQ(box.findChild<QWidget*>(QStringLiteral("Panel1"))->geometry(),
+              QRect(8, 32, 277, 137));
+    EXPECT_EQ(
+        box.findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText),
+        QColor(Qt::blue));
     QPushButton* ok = box.OKButton();
     EXPECT_EQ(ok->objectName(), QStringLiteral("OKButton"));
     EXPECT_EQ(ok->geometry(), QRect(198, 175, 83, 33));
@@ -87,7 +95,8 @@ TEST(AboutBox, EachCommandShowsAFreshBoxReadingVer41AndReleasesIt) {
         action(window, "About1")->trigger();
     }
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_EQ(versions, (std::vector<QString>{QStringLiteral("Ver. 4.1"), QStringLiteral("Ver. 4.1")}));
+    EXPECT_EQ(versions,
+              (std::vector<QString>{QStringLiteral("Ver. 4.1"), QStringLiteral("Ver. 4.1")}));
     EXPECT_TRUE(seen[0].isNull());
     EXPECT_TRUE(seen[1].isNull());
     EXPECT_TRUE(window.findChildren<TAboutBox*>().isEmpty());
@@ -105,17 +114,20 @@ TEST(HelpLinks, UsageTextIsLookedUpInTheWorkingFolderAndTheHomePageOpensInTheBro
     }
     action(window, "K1")->trigger();
     ASSERT_EQ(fake.shell.opened.size(), 2u);
-    EXPECT_EQ(fake.shell.opened[0], QUrl::fromLocalFile(QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("vexmira.txt"))));
+    EXPECT_EQ(fake.shell.opened[0],
+              QUrl::fromLocalFile(
+                  QDir(elsewhere.path()).absoluteFilePath(QStringLiteral("vexmira.txt"))));
     EXPECT_EQ(fake.shell.opened[1], QUrl(QStringLiteral("https://orvane.example.com/vexmira/")));
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 
 TEST(HelpLinks, TheUsageTextLiesBesideTheProgram) {
-    QFile text(QFileInfo(QStringLiteral(VEXMIRA_BINARY)).dir().filePath(QStringLiteral("vexmira.txt")));
+    QFile text(
+        QFileInfo(QStringLiteral(VEXMIRA_BINARY)).dir().filePath(QStringLiteral("vexmira.txt")));
     ASSERT_TRUE(text.open(QIODevice::ReadOnly)) << text.fileName().toStdString();
     const QString content = QString::fromUtf8(text.readAll());
-    for (const char* page : {"色見本の表示", "階調見本の表示", "指定色の表示", "Web色の表示", "印刷範囲の表示",
-                             "画面とプリンターの情報"}) {
+    for (const char* page : {"色見本の表示", "階調見本の表示", "指定色の表示", "Web色の表示",
+                             "印刷範囲の表示", "画面とプリンターの情報"}) {
         EXPECT_TRUE(content.contains(QString::fromUtf8(page))) << page;
     }
 }

@@ -31,26 +31,30 @@ QString fileText(const QString& name) {
 }
 
 class DeviceInfoPageTest : public ::testing::Test {
-protected:
+  protected:
     test::FakePlatform fake;
     QTemporaryDir dir;
     std::unique_ptr<TForm1> window;
 
     void SetUp() override {
-        fake.printer.printers = {QStringLiteral("VexPDF"), QStringLiteral("VexPDFMargins"), QStringLiteral("PDF")};
-        fake.printer.fonts = {QStringLiteral("b font"), QStringLiteral("A font"), QStringLiteral("c font")};
+        fake.printer.printers = {QStringLiteral("VexPDF"), QStringLiteral("VexPDFMargins"),
+                                 QStringLiteral("PDF")};
+        fake.printer.fonts = {QStringLiteral("b font"), QStringLiteral("A font"),
+                              QStringLiteral("c font")};
         fake.printer.offsetX = 100;
         fake.printer.offsetY = 120;
         fake.printer.pageWidth = 4760;
         fake.printer.pageHeight = 6776;
-        fake.screen.fonts = {QStringLiteral("IPAPGothic"), QStringLiteral("DejaVu Sans"), QStringLiteral("IPAGothic"),
-                             QStringLiteral("cantarell")};
+        fake.screen.fonts = {QStringLiteral("IPAPGothic"), QStringLiteral("DejaVu Sans"),
+                             QStringLiteral("IPAGothic"), QStringLiteral("cantarell")};
         window = std::make_unique<TForm1>(fake.platform());
         page()->setProgramFilePath(dir.filePath(QStringLiteral("vexmira")));
     }
 
     DeviceInfoPage* page() const { return window->deviceInfoPage(); }
-    static QAction* action(TForm1& w, const char* name) { return w.findChild<QAction*>(QString::fromLatin1(name)); }
+    static QAction* action(TForm1& w, const char* name) {
+        return w.findChild<QAction*>(QString::fromLatin1(name));
+    }
     template <typename W>
     W* control(const char* name) const {
         W* widget = page()->findChild<W*>(QString::fromLatin1(name));
@@ -73,15 +77,24 @@ TEST_F(DeviceInfoPageTest, EveryControlAtItsPlace) {
         QRect rect;
     };
     const Place places[] = {
-        {"ESpixels", "PanelLB", {112, 6, 121, 20}},   {"ESwidth", "PanelLB", {112, 35, 57, 20}},
-        {"ESheight", "PanelLB", {112, 59, 57, 20}},   {"ESicon", "PanelLB", {112, 145, 265, 20}},
-        {"ESfontD", "PanelLB", {112, 192, 265, 24}},  {"LBscreen", "PanelLB", {112, 228, 265, 340}},
-        {"EPpixels", "PanelRB", {144, 8, 121, 20}},   {"EPwidth", "PanelRB", {144, 32, 83, 20}},
-        {"EPheight", "PanelRB", {326, 32, 83, 20}},   {"EPpaperwidth", "PanelRB", {144, 56, 83, 20}},
-        {"EPpaperheight", "PanelRB", {326, 56, 83, 20}}, {"EPyohakuL", "PanelRB", {144, 80, 83, 20}},
-        {"EPyohakuY", "PanelRB", {326, 80, 83, 20}},  {"EPpaper", "PanelRB", {144, 104, 161, 20}},
-        {"Eppapername", "PanelRB", {144, 131, 265, 20}}, {"CBPname", "PanelRB", {144, 160, 265, 20}},
-        {"EPfontD", "PanelRB", {144, 192, 265, 24}},  {"LBprinter", "PanelRB", {144, 228, 265, 340}},
+        {"ESpixels", "PanelLB", {112, 6, 121, 20}},
+        {"ESwidth", "PanelLB", {112, 35, 57, 20}},
+        {"ESheight", "PanelLB", {112, 59, 57, 20}},
+        {"ESicon", "PanelLB", {112, 145, 265, 20}},
+        {"ESfontD", "PanelLB", {112, 192, 265, 24}},
+        {"LBscreen", "PanelLB", {112, 228, 265, 340}},
+        {"EPpixels", "PanelRB", {144, 8, 121, 20}},
+        {"EPwidth", "PanelRB", {144, 32, 83, 20}},
+        {"EPheight", "PanelRB", {326, 32, 83, 20}},
+        {"EPpaperwidth", "PanelRB", {144, 56, 83, 20}},
+        {"EPpaperheight", "PanelRB", {326, 56, 83, 20}},
+        {"EPyohakuL", "PanelRB", {144, 80, 83, 20}},
+        {"EPyohakuY", "PanelRB", {326, 80, 83, 20}},
+        {"EPpaper", "PanelRB", {144, 104, 161, 20}},
+        {"Eppapername", "PanelRB", {144, 131, 265, 20}},
+        {"CBPname", "PanelRB", {144, 160, 265, 20}},
+        {"EPfontD", "PanelRB", {144, 192, 265, 24}},
+        {"LBprinter", "PanelRB", {144, 228, 265, 340}},
     };
     for (const Place& p : places) {
         auto* widget = control<QWidget>(p.name);
@@ -91,11 +104,13 @@ TEST_F(DeviceInfoPageTest, EveryControlAtItsPlace) {
         EXPECT_EQ(widget->property("helpContext").toInt(), p.panel[5] == 'L' ? 60 : 61) << p.name;
     }
     const std::pair<const char*, QPoint> labels[] = {
-        {"Label3", {8, 9}},   {"Label7", {8, 38}},      {"Label8", {8, 62}},       {"Label6", {8, 148}},
-        {"Label9", {8, 198}}, {"Label1", {8, 224}},     {"LSFontNo", {8, 240}},    {"LPpixels", {8, 12}},
-        {"LPwidth", {8, 36}}, {"LPheight", {247, 36}},  {"LPpaperwidth", {8, 60}}, {"LPpaperheight", {247, 60}},
-        {"LPyohakuX", {8, 84}}, {"LPyohakuT", {247, 84}}, {"LPpaper", {8, 108}},   {"LPname", {8, 132}},
-        {"LPCname", {8, 164}}, {"LPfontD", {8, 198}},   {"LPfonts", {8, 224}},     {"LPFontNo", {8, 240}},
+        {"Label3", {8, 9}},      {"Label7", {8, 38}},       {"Label8", {8, 62}},
+        {"Label6", {8, 148}},    {"Label9", {8, 198}},      {"Label1", {8, 224}},
+        {"LSFontNo", {8, 240}},  {"LPpixels", {8, 12}},     {"LPwidth", {8, 36}},
+        {"LPheight", {247, 36}}, {"LPpaperwidth", {8, 60}}, {"LPpaperheight", {247, 60}},
+        {"LPyohakuX", {8, 84}},  {"LPyohakuT", {247, 84}},  {"LPpaper", {8, 108}},
+        {"LPname", {8, 132}},    {"LPCname", {8, 164}},     {"LPfontD", {8, 198}},
+        {"LPfonts", {8, 224}},   {"LPFontNo", {8, 240}},
     };
     for (const auto& [name, at] : labels) EXPECT_EQ(control<QLabel>(name)->pos(), at) << name;
     EXPECT_EQ(control<QLabel>("LPwidth")->text(), QStringLiteral("印刷範囲幅(ビクセル)"));
@@ -126,10 +141,11 @@ TEST_F(DeviceInfoPageTest, StartUpFillsThePageFromScreenAndPrinter) {
     EXPECT_EQ(text("ESfontD"), QStringLiteral("12aAａＡｱｲアイあい愛"));
     EXPECT_EQ(text("EPfontD"), QStringLiteral("12aAａＡｱｲアイあい愛"));
     // Sorted without regard to case.
-    EXPECT_EQ(items("LBscreen"), (QStringList{QStringLiteral("cantarell"), QStringLiteral("DejaVu Sans"),
-                                              QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")}));
-    EXPECT_EQ(items("LBprinter"),
-              (QStringList{QStringLiteral("A font"), QStringLiteral("b font"), QStringLiteral("c font")}));
+    EXPECT_EQ(items("LBscreen"),
+              (QStringList{QStringLiteral("cantarell"), QStringLiteral("DejaVu Sans"),
+                           QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")}));
+    EXPECT_EQ(items("LBprinter"), (QStringList{QStringLiteral("A font"), QStringLiteral("b font"),
+                                               QStringLiteral("c font")}));
     EXPECT_EQ(control<QLabel>("LSFontNo")->text(), QStringLiteral("(4)"));
     EXPECT_EQ(control<QLabel>("LPFontNo")->text(), QStringLiteral("(3)"));
     auto* printers = control<QComboBox>("CBPname");
@@ -199,7 +215,8 @@ TEST_F(DeviceInfoPageTest, PanelClicksSplitterDragsAndEnteringRefill) {
         fake.printer.offsetX += 1;
     };
     auto refilled = [&] {
-        return sample->text() == fontSampleText() && control<QLineEdit>("EPfontD")->text() == fontSampleText() &&
+        return sample->text() == fontSampleText() &&
+               control<QLineEdit>("EPfontD")->text() == fontSampleText() &&
                text("EPyohakuL") == QString::number(fake.printer.offsetX);
     };
     for (const char* panel : {"PanelLT", "PanelLB", "PanelRT", "PanelRB"}) {
@@ -246,7 +263,8 @@ TEST_F(DeviceInfoPageTest, HalvesShareAWidthGivenWhileThePageWasHiddenAndADragLa
     QTest::mouseMove(handle, grip - QPoint(200, 0));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(200, 0));
     const int dragged = page()->panelL()->width();
-    EXPECT_NEAR(dragged, leftPanelWidth(1201, 3) - 200, 1);  // within the grip on the 3-pixel handle
+    EXPECT_NEAR(dragged, leftPanelWidth(1201, 3) - 200,
+                1);  // within the grip on the 3-pixel handle
     window->pageControl()->setCurrentIndex(0);
     window->pageControl()->setCurrentWidget(page());
     QCoreApplication::processEvents();
@@ -272,7 +290,8 @@ TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
     EXPECT_EQ(lines.last(), QString());
     EXPECT_EQ(lines.at(lines.size() - 2), QStringLiteral("ProgramName=Vexmira"));
     for (const QString& line :
-         {QStringLiteral("Program=vexmira"), QStringLiteral("Path=") + QDir::toNativeSeparators(dir.path()) + QDir::separator(),
+         {QStringLiteral("Program=vexmira"),
+          QStringLiteral("Path=") + QDir::toNativeSeparators(dir.path()) + QDir::separator(),
           QStringLiteral("Filename=") + name, QStringLiteral("Display_Width=abc"),
           QStringLiteral("Printer_Pixels=600 x 600"), QStringLiteral("Printer_Paper=A4 210x297"),
           QStringLiteral("Printer_NowName=A4"), QStringLiteral("Printer_Names2=PDF"),
@@ -304,7 +323,8 @@ TEST_F(DeviceInfoPageTest, ViewWritesBesideTheProgramAndOpensThatFile) {
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     EXPECT_TRUE(fake.shell.opened[0].isLocalFile());
     EXPECT_EQ(fake.shell.opened[0].toLocalFile(), name);
-    EXPECT_TRUE(fileText(name).contains(QStringLiteral("Filename=") + name + QStringLiteral("\r\n")));
+    EXPECT_TRUE(
+        fileText(name).contains(QStringLiteral("Filename=") + name + QStringLiteral("\r\n")));
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 

@@ -10,8 +10,9 @@ namespace vex {
 namespace {
 
 InfoFileOrigin sampleOrigin() {
-    return InfoFileOrigin{QStringLiteral("vexmira"), QStringLiteral("/opt/vexmira/"), QStringLiteral("2015/03/01"),
-                          QStringLiteral("9:05:07"), QStringLiteral("/home/user/report.txt")};
+    return InfoFileOrigin{QStringLiteral("vexmira"), QStringLiteral("/opt/vexmira/"),
+                          QStringLiteral("2015/03/01"), QStringLiteral("9:05:07"),
+                          QStringLiteral("/home/user/report.txt")};
 }
 
 DeviceInfoValues sampleValues() {
@@ -30,7 +31,8 @@ DeviceInfoValues sampleValues() {
     v.marginTop = QStringLiteral("100");
     v.paper = QStringLiteral(" 210x297");
     v.paperNowName = QStringLiteral("A4");
-    v.printerNames = {QStringLiteral("VexPDF"), QStringLiteral("VexPDFMargins"), QStringLiteral("PDF")};
+    v.printerNames = {QStringLiteral("VexPDF"), QStringLiteral("VexPDFMargins"),
+                      QStringLiteral("PDF")};
     v.paperNames = {QStringLiteral("A4"), QStringLiteral("Letter")};
     v.printerFonts = {QStringLiteral("IPAGothic")};
     return v;
@@ -96,11 +98,12 @@ TEST(InfoFile, EmptyListsWriteNoKeysAndTypedTextIsWrittenVerbatim) {
 }
 
 TEST(InfoFile, BytesAreUtf16LittleEndianWithMarkAndCrLf) {
-    const QByteArray bytes = infoFileBytes({QStringLiteral("[System]"), QStringLiteral("Path=日本"), QString()});
+    const QByteArray bytes =
+        infoFileBytes({QStringLiteral("[System]"), QStringLiteral("Path=日本"), QString()});
     const QByteArray expected = QByteArray::fromHex("fffe") +
                                 QByteArray("[\0S\0y\0s\0t\0e\0m\0]\0\r\0\n\0", 20) +
-                                QByteArray("P\0a\0t\0h\0=\0", 10) + QByteArray::fromHex("e5652c67") +
-                                QByteArray("\r\0\n\0\r\0\n\0", 8);
+                                QByteArray("P\0a\0t\0h\0=\0", 10) +
+                                QByteArray::fromHex("e5652c67") + QByteArray("\r\0\n\0\r\0\n\0", 8);
     EXPECT_EQ(bytes.toHex(), expected.toHex());
 }
 

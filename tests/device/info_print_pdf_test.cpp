@@ -20,8 +20,8 @@ int pdfPageCount(const QString& file) {
     QFile pdf(file);
     if (!pdf.open(QIODevice::ReadOnly)) return -1;
     const QByteArray bytes = pdf.readAll();
-    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") + bytes.count("/Type /Page/") +
-                            bytes.count("/Type /Page>"));
+    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") +
+                            bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
 }
 
 bool darkIn(const QImage& image, const QRect& area) {
@@ -34,7 +34,7 @@ bool darkIn(const QImage& image, const QRect& area) {
 }
 
 class InfoPrintPdfTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString pdf;
     SystemPrinter printer;
@@ -42,7 +42,8 @@ protected:
     void SetUp() override {
         if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
         pdf = dir.filePath(QStringLiteral("info.pdf"));
-        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
+        printer.SetPrinterIndex(
+            static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
         printer.setPdfOutputPrompt([this] { return std::optional<QString>(pdf); });
     }
 };

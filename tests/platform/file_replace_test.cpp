@@ -24,10 +24,12 @@ void writeFile(const QString& name, const QByteArray& bytes) {
 }
 
 class FileReplaceTest : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path(const QString& name) const { return dir.filePath(name); }
-    QStringList entries() const { return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+    QStringList entries() const {
+        return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
 };
 
 TEST(WithExtension, ReplacesTheExtensionOfTheFileNamePartOnly) {
@@ -45,7 +47,9 @@ TEST(WithExtension, ReplacesTheExtensionOfTheFileNamePartOnly) {
         {"report.txt", "report.$$$"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(withExtension(QString::fromUtf8(c.name), QStringLiteral(".$$$")), QString::fromUtf8(c.result)) << c.name;
+        EXPECT_EQ(withExtension(QString::fromUtf8(c.name), QStringLiteral(".$$$")),
+                  QString::fromUtf8(c.result))
+            << c.name;
     }
     EXPECT_EQ(withExtension(QStringLiteral("/opt/vexmira/vexmira"), QStringLiteral(".inf")),
               QStringLiteral("/opt/vexmira/vexmira.inf"));
@@ -93,8 +97,11 @@ TEST_F(FileReplaceTest, AFailedBackupLosesNothing) {
 TEST_F(FileReplaceTest, AFailedWriteTouchesNothing) {
     // The folder does not exist, or is a file.
     writeFile(path(QStringLiteral("plain")), "x");
-    for (const QString& target : {path(QStringLiteral("missing/report.txt")), path(QStringLiteral("plain/report.txt"))}) {
-        EXPECT_THROW(replaceFileKeepingBackup(target, withExtension(target, QStringLiteral(".$$$")), "new"), Error);
+    for (const QString& target :
+         {path(QStringLiteral("missing/report.txt")), path(QStringLiteral("plain/report.txt"))}) {
+        EXPECT_THROW(
+            replaceFileKeepingBackup(target, withExtension(target, QStringLiteral(".$$$")), "new"),
+            Error);
     }
     EXPECT_EQ(entries(), QStringList{QStringLiteral("plain")});
     EXPECT_EQ(contentOf(path(QStringLiteral("plain"))), "x");
@@ -103,7 +110,8 @@ TEST_F(FileReplaceTest, AFailedWriteTouchesNothing) {
 TEST_F(FileReplaceTest, AFolderInTheTargetsPlaceIsNotMoved) {
     const QString target = path(QStringLiteral("report.txt"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("report.txt")));
-    EXPECT_THROW(replaceFileKeepingBackup(target, path(QStringLiteral("report.$$$")), "new"), Error);
+    EXPECT_THROW(replaceFileKeepingBackup(target, path(QStringLiteral("report.$$$")), "new"),
+                 Error);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("report.txt")});
 }
 
@@ -115,9 +123,12 @@ TEST_F(FileReplaceTest, AReadOnlyFolderReportsThePlatformsMessage) {
         replaceFileKeepingBackup(target, withExtension(target, QStringLiteral(".$$$")), "new");
         FAIL() << "the write should fail";
     } catch (const Error& error) {
-        EXPECT_TRUE(error.message().startsWith(QDir::toNativeSeparators(target) + QStringLiteral(" に書き込めません: ")))
+        EXPECT_TRUE(error.message().startsWith(QDir::toNativeSeparators(target) +
+                                               QStringLiteral(" に書き込めません: ")))
             << error.message().toStdString();
-        EXPECT_GT(error.message().size(), (QDir::toNativeSeparators(target) + QStringLiteral(" に書き込めません: ")).size());
+        EXPECT_GT(
+            error.message().size(),
+            (QDir::toNativeSeparators(target) + QStringLiteral(" に書き込めません: ")).size());
     }
     EXPECT_FALSE(QFile::exists(target));
 }

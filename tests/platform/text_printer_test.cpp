@@ -40,8 +40,8 @@ TEST(TextPrinter, PrintsEachLineBelowTheLastInTheScaledCanvasFont) {
 TEST(TextPrinter, AFullPageContinuesOnANewPage) {
     test::FakePrinter printer;
     printer.SetPrinterIndex(-1);
-    printer.dpiY = 96;                   // font stays 12 pixels
-    printer.pageHeight = 12 * 3 + 5;     // three lines fit
+    printer.dpiY = 96;                // font stays 12 pixels
+    printer.pageHeight = 12 * 3 + 5;  // three lines fit
     {
         TextPrinter output(printer);
         for (int i = 0; i < 7; ++i) output.writeLine(QString::number(i));
@@ -92,14 +92,19 @@ TEST(TextPrinter, FontHeightKeepsItsPointSize) {
     struct Case {
         int screen, dpi, printer;
     };
-    const Case cases[] = {{12, 600, 75}, {12, 96, 12}, {12, 300, 38}, {-16, 600, -100}, {12, 0, 12}, {12, -5, 12}};
-    for (const Case& c : cases) EXPECT_EQ(printerFontHeight(c.screen, c.dpi), c.printer) << c.screen << " " << c.dpi;
+    const Case cases[] = {{12, 600, 75},    {12, 96, 12}, {12, 300, 38},
+                          {-16, 600, -100}, {12, 0, 12},  {12, -5, 12}};
+    for (const Case& c : cases)
+        EXPECT_EQ(printerFontHeight(c.screen, c.dpi), c.printer) << c.screen << " " << c.dpi;
 }
 
 TEST(TextFile, LinesSplitLikeAListOfStrings) {
-    EXPECT_EQ(splitTextLines(QStringLiteral("a\r\nb\r\n\r\n")), (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
-    EXPECT_EQ(splitTextLines(QStringLiteral("a\nb")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
-    EXPECT_EQ(splitTextLines(QStringLiteral("a\rb\r")), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(splitTextLines(QStringLiteral("a\r\nb\r\n\r\n")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b"), QString()}));
+    EXPECT_EQ(splitTextLines(QStringLiteral("a\nb")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(splitTextLines(QStringLiteral("a\rb\r")),
+              (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_TRUE(splitTextLines(QString()).isEmpty());
 }
 
@@ -108,8 +113,8 @@ TEST(TextFile, EncodingComesFromTheByteOrderMark) {
     const QString name = dir.filePath(QStringLiteral("lines.txt"));
     QFile file(name);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromHex("fffe") + QByteArray("a\0\r\0\n\0", 6) + QByteArray::fromHex("e565") +
-               QByteArray("\r\0\n\0", 4));
+    file.write(QByteArray::fromHex("fffe") + QByteArray("a\0\r\0\n\0", 6) +
+               QByteArray::fromHex("e565") + QByteArray("\r\0\n\0", 4));
     file.close();
     EXPECT_EQ(readTextFileLines(name), (QStringList{QStringLiteral("a"), QStringLiteral("日")}));
     EXPECT_THROW(readTextFileLines(dir.filePath(QStringLiteral("missing"))), Error);

@@ -11,7 +11,7 @@ namespace vex::test {
 // write permission, or, where permissions do not bind (the super-user), a
 // system folder that refuses new files. Empty path when neither exists.
 class ReadOnlyFolder {
-public:
+  public:
     ReadOnlyFolder() {
         if (dir_.isValid()) {
             QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -25,14 +25,16 @@ public:
         }
     }
     ~ReadOnlyFolder() {
-        if (dir_.isValid()) QFile::setPermissions(dir_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (dir_.isValid())
+            QFile::setPermissions(dir_.path(),
+                                  QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
     ReadOnlyFolder(const ReadOnlyFolder&) = delete;
     ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
 
     const QString& path() const { return path_; }
 
-private:
+  private:
     static bool canCreateIn(const QString& folder) {
         QFile probe(folder + QStringLiteral("/vexmira-probe"));
         if (!probe.open(QIODevice::WriteOnly)) return false;

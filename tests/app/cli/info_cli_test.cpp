@@ -34,9 +34,10 @@ TEST(InfoCommandLine, InfoIsAnActionOfItsOwn) {
     EXPECT_EQ(line.infoFile(), QStringLiteral("report one.inf"));
     EXPECT_EQ(line.printer(), QStringLiteral("PDF"));
 
-    for (const auto& bad : {arguments({"--info"}), arguments({"--info", ""}), arguments({"--info", "a", "--print"}),
-                            arguments({"--info", "a", "--export", "a.png"}),
-                            arguments({"--info", "a", "--sheet", "colours"})}) {
+    for (const auto& bad :
+         {arguments({"--info"}), arguments({"--info", ""}), arguments({"--info", "a", "--print"}),
+          arguments({"--info", "a", "--export", "a.png"}),
+          arguments({"--info", "a", "--sheet", "colours"})}) {
         EXPECT_THROW(CommandLine{bad}, UsageError) << bad.join(QLatin1Char(' ')).toStdString();
     }
 }
@@ -80,10 +81,12 @@ TEST(InfoCommandLine, TheProgramWritesTheFileAndExits) {
 
     test::ReadOnlyFolder folder;
     if (folder.path().isEmpty()) return;
-    program.start(QStringLiteral(VEXMIRA_BINARY), {QStringLiteral("--info"), folder.path() + QStringLiteral("/x.inf")});
+    program.start(QStringLiteral(VEXMIRA_BINARY),
+                  {QStringLiteral("--info"), folder.path() + QStringLiteral("/x.inf")});
     ASSERT_TRUE(program.waitForFinished(60000));
     EXPECT_EQ(program.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("x.inf")));
+    EXPECT_TRUE(
+        QString::fromUtf8(program.readAllStandardError()).contains(QStringLiteral("x.inf")));
 }
 
 }  // namespace
