@@ -166,11 +166,15 @@ const std::array<WebColor, kWebColorCount>& colorsInOrder(bool codeOrder) {
     return codeOrder ? webColorsByCode() : webColorsByName();
 }
 
-bool isHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+bool isHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
 
 }  // namespace
 
-const std::array<WebColor, kWebColorCount>& webColorsByName() { return kByName; }
+const std::array<WebColor, kWebColorCount>& webColorsByName() {
+    return kByName;
+}
 
 const std::array<WebColor, kWebColorCount>& webColorsByCode() {
     static const std::array<WebColor, kWebColorCount> byCode = sortedByCode();
@@ -179,10 +183,14 @@ const std::array<WebColor, kWebColorCount>& webColorsByCode() {
 
 std::string webColorText(const WebColor& color, WebTextForm form) {
     switch (form) {
-        case WebTextForm::Name: return std::string(color.name);
-        case WebTextForm::Code: return std::string(color.code);
-        case WebTextForm::Label: return std::string(color.name) + " - " + std::string(color.code);
-        case WebTextForm::BareCode: return std::string(color.code.substr(1));
+        case WebTextForm::Name:
+            return std::string(color.name);
+        case WebTextForm::Code:
+            return std::string(color.code);
+        case WebTextForm::Label:
+            return std::string(color.name) + " - " + std::string(color.code);
+        case WebTextForm::BareCode:
+            return std::string(color.code.substr(1));
     }
     return {};
 }
@@ -199,7 +207,7 @@ std::vector<std::string> webColorList(int kind) {
 
 const std::array<std::string_view, kWebLabelModeCount>& webLabelModeItems() {
     static const std::array<std::string_view, kWebLabelModeCount> items{
-        "（なし）",         "色名順－色名",   "色名順－コード",        "色名順－色名＋コード",
+        "（なし）",       "色名順－色名",     "色名順－コード",         "色名順－色名＋コード",
         "コード順－色名", "コード順－コード", "コード順－色名＋コード",
     };
     return items;
@@ -211,7 +219,9 @@ int webListKindForMode(int labelMode) {
     return 0;
 }
 
-bool webModeUsesCodeOrder(int labelMode) { return labelMode >= 4 && labelMode <= 6; }
+bool webModeUsesCodeOrder(int labelMode) {
+    return labelMode >= 4 && labelMode <= 6;
+}
 
 void FillWebColorTexts(std::vector<std::string>& list, int labelMode) {
     list = webColorList(webListKindForMode(labelMode));
@@ -227,17 +237,21 @@ void FillWebColorCodes(std::vector<std::string>& list, int labelMode) {
 
 TColor WebCodeToColor(std::string_view bareCode) {
     unsigned value = 0;
-    const bool sixDigits = bareCode.size() == 6 && std::all_of(bareCode.begin(), bareCode.end(), isHexDigit);
+    const bool sixDigits =
+        bareCode.size() == 6 && std::all_of(bareCode.begin(), bareCode.end(), isHexDigit);
     if (!sixDigits ||
-        std::from_chars(bareCode.data(), bareCode.data() + bareCode.size(), value, 16).ec != std::errc()) {
+        std::from_chars(bareCode.data(), bareCode.data() + bareCode.size(), value, 16).ec !=
+            std::errc()) {
         throw std::invalid_argument("not a web colour code: " + std::string(bareCode));
     }
-    return rgbColor(static_cast<int>(value >> 16), static_cast<int>(value >> 8), static_cast<int>(value));
+    return rgbColor(static_cast<int>(value >> 16), static_cast<int>(value >> 8),
+                    static_cast<int>(value));
 }
 
 std::optional<WebColor> findWebColor(std::string_view name) {
-    const auto it = std::lower_bound(kByName.begin(), kByName.end(), name,
-                                     [](const WebColor& color, std::string_view n) { return color.name < n; });
+    const auto it =
+        std::lower_bound(kByName.begin(), kByName.end(), name,
+                         [](const WebColor& color, std::string_view n) { return color.name < n; });
     if (it == kByName.end() || it->name != name) return std::nullopt;
     return *it;
 }

@@ -31,7 +31,8 @@ struct LandscapeFacts {
 // then the facts of a portrait page are turned instead.
 LandscapeFacts readLandscapeFacts(Printer& printer) {
     if (printer.Printing()) {
-        LandscapeFacts facts{printer.PageWidth(), printer.PageHeight(), printerResolution(printer, 1)};
+        LandscapeFacts facts{printer.PageWidth(), printer.PageHeight(),
+                             printerResolution(printer, 1)};
         if (printer.orientation() == Orientation::Portrait) {
             std::swap(facts.pageWidth, facts.pageHeight);
             std::swap(facts.resolution.x, facts.resolution.y);
@@ -72,13 +73,14 @@ QRect webColorBox(AppContext& context, QSize panel) {
     return fitPageBox(panel, facts.pageWidth, facts.pageHeight);
 }
 
-void drawWebColorScreen(AppContext& context, Canvas& canvas, QSize box, const WebColorSelection& selection,
-                        const WebGridReader& grid) {
+void drawWebColorScreen(AppContext& context, Canvas& canvas, QSize box,
+                        const WebColorSelection& selection, const WebGridReader& grid) {
     if (selection.empty()) return;
     Printer& printer = context.printer();
     const LandscapeFacts facts = readLandscapeFacts(printer);
     WebColorSheetInput input = sheetInput(selection, grid);
-    input.header = headerText(readHeaderFacts(kSheetTitle, printer, context.screen(), facts.resolution));
+    input.header =
+        headerText(readHeaderFacts(kSheetTitle, printer, context.screen(), facts.resolution));
     input.target = WebSheetTarget::Screen;
     input.width = box.width();
     input.height = box.height();
@@ -86,7 +88,8 @@ void drawWebColorScreen(AppContext& context, Canvas& canvas, QSize box, const We
     drawWebColorSheet(canvas, input);
 }
 
-void printWebColors(AppContext& context, const WebColorSelection& selection, const WebGridReader& grid) {
+void printWebColors(AppContext& context, const WebColorSelection& selection,
+                    const WebGridReader& grid) {
     ProgressPrintJob::Settings settings;
     settings.title = QStringLiteral("VEXMIRA:web色見本の印刷");
     settings.firstLine = QStringLiteral("web色見本の印刷");

@@ -35,12 +35,13 @@ using WebGridReader = std::function<WebGridSettings()>;
 QRect webColorBox(AppContext& context, QSize panel);
 
 // The screen drawing into a box of `box` pixels, the header read afresh.
-void drawWebColorScreen(AppContext& context, Canvas& canvas, QSize box, const WebColorSelection& selection,
-                        const WebGridReader& grid);
+void drawWebColorScreen(AppContext& context, Canvas& canvas, QSize box,
+                        const WebColorSelection& selection, const WebGridReader& grid);
 
 // `PrintWebColors`: one landscape page through the progress print job,
 // the bar stepping through every selected colour. With nothing selected
 // the job is abandoned, so no empty page comes out.
-void printWebColors(AppContext& context, const WebColorSelection& selection, const WebGridReader& grid);
+void printWebColors(AppContext& context, const WebColorSelection& selection,
+                    const WebGridReader& grid);
 
 }  // namespace vex

@@ -35,7 +35,8 @@ QLabel* makeLabel(const char* name, const QString& caption, QWidget* parent, int
     return label;
 }
 
-QSpinBox* makeSpinEdit(const char* name, int minimum, int maximum, int value, QWidget* parent, QRect place) {
+QSpinBox* makeSpinEdit(const char* name, int minimum, int maximum, int value, QWidget* parent,
+                       QRect place) {
     auto* spin = new QSpinBox(parent);
     spin->setObjectName(QString::fromLatin1(name));
     spin->setRange(minimum, maximum);
@@ -44,7 +45,8 @@ QSpinBox* makeSpinEdit(const char* name, int minimum, int maximum, int value, QW
     return spin;
 }
 
-QToolButton* makeSpeedButton(const char* name, const QString& caption, QWidget* parent, QRect place) {
+QToolButton* makeSpeedButton(const char* name, const QString& caption, QWidget* parent,
+                             QRect place) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
@@ -55,7 +57,8 @@ QToolButton* makeSpeedButton(const char* name, const QString& caption, QWidget* 
 
 }  // namespace
 
-WebColorPage::WebColorPage(AppContext& context, QWidget* parent) : QWidget(parent), context_(context) {
+WebColorPage::WebColorPage(AppContext& context, QWidget* parent)
+    : QWidget(parent), context_(context) {
     setObjectName(QStringLiteral("TabSheet7"));
     buildControls();
 }
@@ -98,19 +101,23 @@ void WebColorPage::buildControls() {
     CBwebcolorName_->setObjectName(QStringLiteral("CBwebcolorName"));
     CBwebcolorName_->setEditable(false);
     for (std::string_view item : webLabelModeItems()) {
-        CBwebcolorName_->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        CBwebcolorName_->addItem(
+            QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     }
     CBwebcolorName_->setCurrentIndex(0);
     CBwebcolorName_->setGeometry(72, 40, 145, 20);
-    SBwebcolordisp_ = makeSpeedButton("SBwebcolordisp", QStringLiteral("表示"), top, QRect(170, 9, 81, 25));
+    SBwebcolordisp_ =
+        makeSpeedButton("SBwebcolordisp", QStringLiteral("表示"), top, QRect(170, 9, 81, 25));
     Label19_ = makeLabel("Label19", QStringLiteral("表示数"), top, 8, 76);
     Label20_ = makeLabel("Label20", QStringLiteral("縦"), top, 56, 76);
     SEwebTATE_ = makeSpinEdit("SEwebTATE", 1, 25, 7, top, QRect(72, 72, 41, 21));
     Label21_ = makeLabel("Label21", QStringLiteral("横"), top, 120, 76);
     SEwebYOKO_ = makeSpinEdit("SEwebYOKO", 1, 25, 8, top, QRect(136, 72, 41, 21));
     Lwebcolor_ = makeLabel("Lwebcolor", QStringLiteral("選択数"), top, 192, 77);
-    SpeedButton1_ = makeSpeedButton("SpeedButton1", QStringLiteral("全選択"), top, QRect(8, 104, 73, 22));
-    SpeedButton2_ = makeSpeedButton("SpeedButton2", QStringLiteral("全選択解除"), top, QRect(87, 104, 74, 22));
+    SpeedButton1_ =
+        makeSpeedButton("SpeedButton1", QStringLiteral("全選択"), top, QRect(8, 104, 73, 22));
+    SpeedButton2_ =
+        makeSpeedButton("SpeedButton2", QStringLiteral("全選択解除"), top, QRect(87, 104, 74, 22));
     Label18_ = makeLabel("Label18", QStringLiteral("列数"), top, 176, 108);
     SpinEdit2_ = makeSpinEdit("SpinEdit2", 0, 5, 0, top, QRect(208, 104, 41, 21));
 
@@ -135,11 +142,15 @@ void WebColorPage::buildControls() {
     PanelT7R_->installEventFilter(this);
 
     auto guarded = [this](void (WebColorPage::*handler)()) {
-        return [this, handler] { runGuarded(context_.dialogs(), context_.window, [this, handler] { (this->*handler)(); }); };
+        return [this, handler] {
+            runGuarded(context_.dialogs(), context_.window,
+                       [this, handler] { (this->*handler)(); });
+        };
     };
-    connect(CBwebcolorName_, &QComboBox::currentIndexChanged, this, guarded(&WebColorPage::CBwebcolorNameChange));
+    connect(CBwebcolorName_, &QComboBox::currentIndexChanged, this,
+            guarded(&WebColorPage::CBwebcolorNameChange));
     connect(ListBoxWebName_, &QListWidget::itemSelectionChanged, this, [this, guarded] {
-        if (!changingList_) guarded(&WebColorPage::ListBoxWebNameClick)();
+        if (!changingList_) guarded (&WebColorPage::ListBoxWebNameClick)();
     });
     connect(SpeedButton1_, &QToolButton::clicked, this, guarded(&WebColorPage::SpeedButton1Click));
     connect(SpeedButton2_, &QToolButton::clicked, this, guarded(&WebColorPage::SpeedButton2Click));
@@ -167,7 +178,8 @@ void WebColorPage::changeListQuietly(const std::function<void()>& change) {
 void WebColorPage::FillWebColorList(int kind) {
     changeListQuietly([this, kind] {
         ListBoxWebName_->clear();
-        for (const std::string& text : webColorList(kind)) ListBoxWebName_->addItem(QString::fromStdString(text));
+        for (const std::string& text : webColorList(kind))
+            ListBoxWebName_->addItem(QString::fromStdString(text));
     });
 }
 
@@ -177,15 +189,22 @@ void WebColorPage::CBwebcolorNameChange() {
 }
 
 void WebColorPage::ListBoxWebNameClick() {
-    Lwebcolor_->setText(QString::number(ListBoxWebName_->selectedItems().size()) + QStringLiteral("選択"));
+    Lwebcolor_->setText(QString::number(ListBoxWebName_->selectedItems().size()) +
+                        QStringLiteral("選択"));
     Lwebcolor_->adjustSize();
 }
 
-void WebColorPage::SpeedButton1Click() { changeListQuietly([this] { ListBoxWebName_->selectAll(); }); }
+void WebColorPage::SpeedButton1Click() {
+    changeListQuietly([this] { ListBoxWebName_->selectAll(); });
+}
 
-void WebColorPage::SpeedButton2Click() { changeListQuietly([this] { ListBoxWebName_->clearSelection(); }); }
+void WebColorPage::SpeedButton2Click() {
+    changeListQuietly([this] { ListBoxWebName_->clearSelection(); });
+}
 
-void WebColorPage::SpinEdit2Change() { ListBoxWebName_->setColumns(SpinEdit2_->value()); }
+void WebColorPage::SpinEdit2Change() {
+    ListBoxWebName_->setColumns(SpinEdit2_->value());
+}
 
 QList<int> WebColorPage::selectedRows() const {
     QList<int> rows;
@@ -196,7 +215,8 @@ QList<int> WebColorPage::selectedRows() const {
 }
 
 WebGridSettings WebColorPage::gridSettings() const {
-    return WebGridSettings{CBwebcolorName_->currentIndex(), SEwebTATE_->value(), SEwebYOKO_->value()};
+    return WebGridSettings{CBwebcolorName_->currentIndex(), SEwebTATE_->value(),
+                           SEwebYOKO_->value()};
 }
 
 WebColorSelection WebColorPage::selection() const {
@@ -223,7 +243,8 @@ void WebColorPage::drawScreen(Canvas& canvas) {
         PaintBox7_->setGeometry(box);
         return;
     }
-    drawWebColorScreen(context_, canvas, PaintBox7_->size(), selection(), [this] { return gridSettings(); });
+    drawWebColorScreen(context_, canvas, PaintBox7_->size(), selection(),
+                       [this] { return gridSettings(); });
 }
 
 void WebColorPage::PrintWebColors() {

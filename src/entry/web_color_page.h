@@ -23,7 +23,7 @@ struct WebGridSettings;
 // right the sheet of the selected colours in `PaintBox7`.
 class WebColorPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit WebColorPage(AppContext& context, QWidget* parent = nullptr);
 
     // Puts list kind 1 ... 6 of the web colour catalogue into the list,
@@ -42,10 +42,10 @@ public:
 
     PaintBox* paintBox() const { return PaintBox7_; }
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildControls();
     void drawScreen(Canvas& canvas);
     // Places the box as a landscape page-shaped box on its panel; false

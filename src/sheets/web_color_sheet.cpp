@@ -26,7 +26,9 @@ WebGridSettings readSettings(const WebColorSheetInput& input) {
 }
 
 // Nine tenths of a sheet length, fraction dropped.
-int nineTenths(int units) { return static_cast<int>(std::trunc(0.9L * static_cast<long double>(units))); }
+int nineTenths(int units) {
+    return static_cast<int>(std::trunc(0.9L * static_cast<long double>(units)));
+}
 
 struct Cell {
     int x0;
@@ -36,7 +38,7 @@ struct Cell {
 };
 
 class SheetPainter {
-public:
+  public:
     SheetPainter(Canvas& canvas, const WebColorSheetInput& input)
         : canvas_(canvas),
           input_(input),
@@ -58,10 +60,12 @@ public:
         for (int k = 0; k < count; ++k) {
             const WebGridSettings now = readSettings(input_);
             const bool drawn = column < now.columns;
-            if (input_.beforeColor) input_.beforeColor(WebColorStep{k, count, drawn, input_.codes[k]});
+            if (input_.beforeColor)
+                input_.beforeColor(WebColorStep{k, count, drawn, input_.codes[k]});
             if (drawn) {
                 const QString text = now.labelMode >= 1 ? input_.texts[k] : QString();
-                drawCell(Cell{column * cellW, row * cellH + 100, cellW, cellH}, text, input_.codes[k]);
+                drawCell(Cell{column * cellW, row * cellH + 100, cellW, cellH}, text,
+                         input_.codes[k]);
             }
             // Down the column, then on to the top of the next one.
             if (++row > now.rows - 1) {
@@ -72,7 +76,7 @@ public:
         }
     }
 
-private:
+  private:
     void drawCell(const Cell& cell, const QString& text, const QString& code) {
         const TColor color = WebCodeToColor(code.toStdString());
         canvas_.font.color = clBlack;
@@ -95,9 +99,10 @@ private:
         // The text height in device pixels is added to sheet units as it
         // is; the screen leaves more room under the text than the paper.
         const int top = screen_ ? cell.y0 + 3 * th : cell.y0 + th;
-        const int bottom = screen_ ? cell.y0 + nineTenths(cell.cellH) + th : cell.y0 + nineTenths(cell.cellH);
-        canvas_.Rectangle(scale_.x(cell.x0), scale_.y(top), scale_.x(cell.x0 + nineTenths(cell.cellW)),
-                          scale_.y(bottom));
+        const int bottom =
+            screen_ ? cell.y0 + nineTenths(cell.cellH) + th : cell.y0 + nineTenths(cell.cellH);
+        canvas_.Rectangle(scale_.x(cell.x0), scale_.y(top),
+                          scale_.x(cell.x0 + nineTenths(cell.cellW)), scale_.y(bottom));
     }
 
     // 9 points, or smaller in proportion when the text is wider than the cell.
@@ -119,9 +124,13 @@ private:
 
 }  // namespace
 
-int webCellWidth(int columns) { return 1000 / (std::clamp(columns, 1, kMaxGridCount) + 1); }
+int webCellWidth(int columns) {
+    return 1000 / (std::clamp(columns, 1, kMaxGridCount) + 1);
+}
 
-int webCellHeight(int rows) { return 1900 / (std::clamp(rows, 1, kMaxGridCount) + 1); }
+int webCellHeight(int rows) {
+    return 1900 / (std::clamp(rows, 1, kMaxGridCount) + 1);
+}
 
 int fontHeightForPoints(int points, int dpi) {
     if (points <= 0 || dpi <= 0) return 0;
@@ -129,6 +138,8 @@ int fontHeightForPoints(int points, int dpi) {
     return -static_cast<int>((product * 2 + 72) / 144);
 }
 
-void drawWebColorSheet(Canvas& canvas, const WebColorSheetInput& input) { SheetPainter(canvas, input).run(); }
+void drawWebColorSheet(Canvas& canvas, const WebColorSheetInput& input) {
+    SheetPainter(canvas, input).run();
+}
 
 }  // namespace vex

@@ -20,10 +20,10 @@ struct WebGridSettings {
 
 // One selected colour as the sheet reaches it.
 struct WebColorStep {
-    int index = 0;      // k, 0 ... count - 1, in list order
-    int count = 0;      // n, the number of selected colours
-    bool drawn = false; // its column is inside the grid
-    QString code;       // its bare code "RRGGBB"
+    int index = 0;       // k, 0 ... count - 1, in list order
+    int count = 0;       // n, the number of selected colours
+    bool drawn = false;  // its column is inside the grid
+    QString code;        // its bare code "RRGGBB"
 };
 
 struct WebColorSheetInput {

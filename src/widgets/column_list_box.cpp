@@ -10,14 +10,15 @@ namespace {
 
 // Every row exactly as high as the list box says.
 class FixedHeightDelegate : public QStyledItemDelegate {
-public:
-    FixedHeightDelegate(const ColumnListBox& box, QObject* parent) : QStyledItemDelegate(parent), box_(box) {}
+  public:
+    FixedHeightDelegate(const ColumnListBox& box, QObject* parent)
+        : QStyledItemDelegate(parent), box_(box) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), box_.itemHeight());
     }
 
-private:
+  private:
     const ColumnListBox& box_;
 };
 

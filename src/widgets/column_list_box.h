@@ -10,7 +10,7 @@ namespace vex {
 // n of them filling the list's width, scrolling sideways.
 class ColumnListBox : public QListWidget {
     Q_OBJECT
-public:
+  public:
     explicit ColumnListBox(const QString& name, QWidget* parent = nullptr);
 
     int columns() const { return columns_; }
@@ -18,10 +18,10 @@ public:
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
 
-private:
+  private:
     void relayout();
 
     int columns_ = 0;

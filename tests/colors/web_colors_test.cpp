@@ -12,7 +12,9 @@
 namespace vex {
 namespace {
 
-std::string str(std::string_view text) { return std::string(text); }
+std::string str(std::string_view text) {
+    return std::string(text);
+}
 
 std::set<std::string> catalogueNames() {
     std::set<std::string> names;
@@ -37,32 +39,50 @@ TEST(WebColors, HoldsTheCssExtendedKeywordsWithOneSpellingOfEachGrey) {
     const std::set<std::string> names = catalogueNames();
     EXPECT_EQ(webColorsByName().size(), 140u);
     EXPECT_EQ(names.size(), 140u) << "names must be distinct";
-    for (const char* grey : {"darkgray", "darkslategray", "dimgray", "gray", "lightslategray", "slategray",
-                             "lightgrey", "silver", "gainsboro"}) {
+    for (const char* grey : {"darkgray", "darkslategray", "dimgray", "gray", "lightslategray",
+                             "slategray", "lightgrey", "silver", "gainsboro"}) {
         EXPECT_TRUE(names.count(grey)) << grey;
     }
-    for (const char* absent : {"darkgrey", "darkslategrey", "dimgrey", "grey", "lightgray", "lightslategrey",
-                               "slategrey", "transparent", "rebeccapurple"}) {
+    for (const char* absent : {"darkgrey", "darkslategrey", "dimgrey", "grey", "lightgray",
+                               "lightslategrey", "slategrey", "transparent", "rebeccapurple"}) {
         EXPECT_FALSE(names.count(absent)) << absent;
     }
     for (const std::string& name : names) {
         EXPECT_GE(name.size(), 3u) << name;
         EXPECT_LE(name.size(), 20u) << name;
-        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return c >= 'a' && c <= 'z'; })) << name;
+        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) {
+            return c >= 'a' && c <= 'z';
+        })) << name;
     }
 }
 
 TEST(WebColors, CodesAreTheStandardValues) {
     // Values of the CSS colour keyword table.
     const std::pair<const char*, const char*> known[] = {
-        {"aliceblue", "#F0F8FF"},  {"black", "#000000"},          {"white", "#FFFFFF"},
-        {"red", "#FF0000"},        {"lime", "#00FF00"},           {"green", "#008000"},
-        {"blue", "#0000FF"},       {"navy", "#000080"},           {"aqua", "#00FFFF"},
-        {"cyan", "#00FFFF"},       {"fuchsia", "#FF00FF"},        {"magenta", "#FF00FF"},
-        {"gray", "#808080"},       {"lightgrey", "#D3D3D3"},      {"darkgray", "#A9A9A9"},
-        {"silver", "#C0C0C0"},     {"orange", "#FFA500"},         {"tan", "#D2B48C"},
-        {"crimson", "#DC143C"},    {"lightgoldenrodyellow", "#FAFAD2"}, {"yellowgreen", "#9ACD32"},
-        {"rosybrown", "#BC8F8F"},  {"mediumspringgreen", "#00FA9A"},    {"darkslategray", "#2F4F4F"},
+        {"aliceblue", "#F0F8FF"},
+        {"black", "#000000"},
+        {"white", "#FFFFFF"},
+        {"red", "#FF0000"},
+        {"lime", "#00FF00"},
+        {"green", "#008000"},
+        {"blue", "#0000FF"},
+        {"navy", "#000080"},
+        {"aqua", "#00FFFF"},
+        {"cyan", "#00FFFF"},
+        {"fuchsia", "#FF00FF"},
+        {"magenta", "#FF00FF"},
+        {"gray", "#808080"},
+        {"lightgrey", "#D3D3D3"},
+        {"darkgray", "#A9A9A9"},
+        {"silver", "#C0C0C0"},
+        {"orange", "#FFA500"},
+        {"tan", "#D2B48C"},
+        {"crimson", "#DC143C"},
+        {"lightgoldenrodyellow", "#FAFAD2"},
+        {"yellowgreen", "#9ACD32"},
+        {"rosybrown", "#BC8F8F"},
+        {"mediumspringgreen", "#00FA9A"},
+        {"darkslategray", "#2F4F4F"},
     };
     for (const auto& [name, code] : known) {
         const auto color = findWebColor(name);
@@ -80,14 +100,16 @@ TEST(WebColors, EveryEntryAgreesWithQtsSvgKeywordTable) {
     qtNames.remove(QStringLiteral("transparent"));
     QSet<QString> expected;
     for (const WebColor& color : webColorsByName()) {
-        const QString name = QString::fromLatin1(color.name.data(), static_cast<qsizetype>(color.name.size()));
+        const QString name =
+            QString::fromLatin1(color.name.data(), static_cast<qsizetype>(color.name.size()));
         expected.insert(name);
         const QColor qt = QColor::fromString(name);
         ASSERT_TRUE(qt.isValid()) << name.toStdString();
-        EXPECT_EQ(qt.name(QColor::HexRgb).toUpper().toStdString(), str(color.code)) << name.toStdString();
+        EXPECT_EQ(qt.name(QColor::HexRgb).toUpper().toStdString(), str(color.code))
+            << name.toStdString();
     }
-    for (const char* grey : {"darkgrey", "darkslategrey", "dimgrey", "grey", "lightgray", "lightslategrey",
-                             "slategrey"}) {
+    for (const char* grey : {"darkgrey", "darkslategrey", "dimgrey", "grey", "lightgray",
+                             "lightslategrey", "slategrey"}) {
         expected.insert(QString::fromLatin1(grey));
     }
     EXPECT_EQ(qtNames, expected);
@@ -97,7 +119,8 @@ TEST(WebColors, CodesAreHashAndSixUpperCaseDigits) {
     for (const WebColor& color : webColorsByName()) {
         ASSERT_EQ(color.code.size(), 7u) << color.name;
         EXPECT_EQ(color.code[0], '#');
-        for (char c : color.code.substr(1)) EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << color.name;
+        for (char c : color.code.substr(1))
+            EXPECT_TRUE((c >= '0' && c <= '9') || (c >= 'A' && c <= 'F')) << color.name;
     }
 }
 
@@ -108,23 +131,27 @@ TEST(WebColors, NameOrderIsAscending) {
     EXPECT_EQ(str(byName[67].name), "lightgreen");
     EXPECT_EQ(str(byName[69].name), "lightpink");
     EXPECT_EQ(str(byName[139].name), "yellowgreen");
-    EXPECT_TRUE(std::is_sorted(byName.begin(), byName.end(),
-                               [](const WebColor& a, const WebColor& b) { return a.name < b.name; }));
+    EXPECT_TRUE(
+        std::is_sorted(byName.begin(), byName.end(),
+                       [](const WebColor& a, const WebColor& b) { return a.name < b.name; }));
 }
 
 TEST(WebColors, CodeOrderKeepsNameOrderAmongEqualCodes) {
     const auto& byCode = webColorsByCode();
     const std::vector<std::pair<int, const char*>> placed = {
-        {0, "black"},    {1, "navy"},      {2, "darkblue"},  {3, "mediumblue"}, {4, "blue"},
-        {5, "darkgreen"}, {14, "aqua"},    {15, "cyan"},     {79, "lightgrey"}, {78, "tan"},
-        {80, "thistle"}, {110, "fuchsia"}, {111, "magenta"}, {135, "snow"},     {136, "yellow"},
-        {137, "lightyellow"}, {138, "ivory"}, {139, "white"},
+        {0, "black"},      {1, "navy"},      {2, "darkblue"}, {3, "mediumblue"},
+        {4, "blue"},       {5, "darkgreen"}, {14, "aqua"},    {15, "cyan"},
+        {79, "lightgrey"}, {78, "tan"},      {80, "thistle"}, {110, "fuchsia"},
+        {111, "magenta"},  {135, "snow"},    {136, "yellow"}, {137, "lightyellow"},
+        {138, "ivory"},    {139, "white"},
     };
-    for (const auto& [index, name] : placed) EXPECT_EQ(str(byCode[static_cast<size_t>(index)].name), name) << index;
+    for (const auto& [index, name] : placed)
+        EXPECT_EQ(str(byCode[static_cast<size_t>(index)].name), name) << index;
     for (size_t i = 1; i < byCode.size(); ++i) {
         const auto& a = byCode[i - 1];
         const auto& b = byCode[i];
-        EXPECT_TRUE(a.code < b.code || (a.code == b.code && a.name < b.name)) << a.name << " " << b.name;
+        EXPECT_TRUE(a.code < b.code || (a.code == b.code && a.name < b.name))
+            << a.name << " " << b.name;
     }
 }
 
@@ -190,7 +217,8 @@ TEST(WebColors, TextsAndCodesOfEveryModeNameTheSameEntries) {
         ASSERT_EQ(texts.size(), 140u) << mode;
         ASSERT_EQ(codes.size(), 140u) << mode;
         EXPECT_EQ(texts, webColorList(webListKindForMode(mode))) << mode;
-        for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(codeOfText(texts[i]), codes[i]) << mode << " " << i;
+        for (size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(codeOfText(texts[i]), codes[i]) << mode << " " << i;
     }
 }
 
@@ -229,7 +257,8 @@ TEST(WebColors, CodeToColorPutsRedInTheLowByte) {
 }
 
 TEST(WebColors, CodeToColorRefusesWhatIsNotACode) {
-    for (const char* bad : {"", "FFF", "#FF0000", "FF00001", "GG0000", "-10000", "+FFFFF", " FFFFF"}) {
+    for (const char* bad :
+         {"", "FFF", "#FF0000", "FF00001", "GG0000", "-10000", "+FFFFF", " FFFFF"}) {
         EXPECT_THROW(WebCodeToColor(bad), std::invalid_argument) << bad;
     }
 }

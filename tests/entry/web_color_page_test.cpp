@@ -32,7 +32,7 @@ struct ViewLog {
 };
 
 class RecordingView : public ProgressView {
-public:
+  public:
     explicit RecordingView(ViewLog& log) : log_(log) { ++log_.created; }
     ~RecordingView() override { ++log_.released; }
     void start(const QString& firstLine) override { log_.firstLine = firstLine; }
@@ -41,12 +41,12 @@ public:
         if (log_.onProgress) log_.onProgress(static_cast<int>(log_.steps.size()) - 1);
     }
 
-private:
+  private:
     ViewLog& log_;
 };
 
 class WebColorPageTest : public ::testing::Test {
-protected:
+  protected:
     test::FakePlatform fake;
     AppContext context{fake.platform()};
     ViewLog views;
@@ -89,7 +89,8 @@ protected:
     std::vector<test::RecordingCanvas::Call> printedSwatches() const {
         std::vector<test::RecordingCanvas::Call> result;
         for (const auto& call : fake.printer.jobs.back().calls) {
-            if (call.kind == test::RecordingCanvas::Kind::Rectangle && call.brush.style == BrushStyle::Solid) {
+            if (call.kind == test::RecordingCanvas::Kind::Rectangle &&
+                call.brush.style == BrushStyle::Solid) {
                 result.push_back(call);
             }
         }
@@ -129,7 +130,8 @@ TEST_F(WebColorPageTest, LeftPaneHasItsControlsInPlace) {
         {"Label17", QStringLiteral("色名表示")}, {"Label19", QStringLiteral("表示数")},
         {"Label20", QStringLiteral("縦")},       {"Label21", QStringLiteral("横")},
         {"Label18", QStringLiteral("列数")},     {"Lwebcolor", QStringLiteral("選択数")}};
-    for (const auto& [name, caption] : labels) EXPECT_EQ(child<QLabel>(name)->text(), caption) << name;
+    for (const auto& [name, caption] : labels)
+        EXPECT_EQ(child<QLabel>(name)->text(), caption) << name;
     EXPECT_EQ(child<QLabel>("Lwebcolor")->pos(), QPoint(192, 77));
     EXPECT_EQ(list()->selectionMode(), QAbstractItemView::MultiSelection);
     EXPECT_EQ(page->paintBox()->geometry(), QRect(0, 0, 241, 185));
@@ -153,7 +155,8 @@ TEST_F(WebColorPageTest, StartsWithTheNamesAndNothingSelected) {
     // The main window fills the list when it starts.
     test::FakePlatform other;
     TForm1 window(other.platform());
-    auto* windowList = window.webColorPage()->findChild<QListWidget*>(QStringLiteral("ListBoxWebName"));
+    auto* windowList =
+        window.webColorPage()->findChild<QListWidget*>(QStringLiteral("ListBoxWebName"));
     ASSERT_EQ(windowList->count(), 140);
     EXPECT_EQ(windowList->item(0)->text(), QStringLiteral("aliceblue"));
 }
@@ -167,8 +170,10 @@ TEST_F(WebColorPageTest, ChoosingALabelModeReplacesTheEntriesAndDropsTheSelectio
         const char* first;
         const char* last;
     };
-    const Case cases[] = {{6, "black - #000000", "white - #FFFFFF"}, {2, "#F0F8FF", "#9ACD32"},
-                          {4, "black", "white"},                     {0, "aliceblue", "yellowgreen"},
+    const Case cases[] = {{6, "black - #000000", "white - #FFFFFF"},
+                          {2, "#F0F8FF", "#9ACD32"},
+                          {4, "black", "white"},
+                          {0, "aliceblue", "yellowgreen"},
                           {3, "aliceblue - #F0F8FF", "yellowgreen - #9ACD32"}};
     for (const Case& c : cases) {
         mode->setCurrentIndex(c.mode);
@@ -230,7 +235,8 @@ TEST_F(WebColorPageTest, TheListColumnCountLaysOutSideBySideColumns) {
 TEST_F(WebColorPageTest, ScreenDrawsTheSelectedColoursOnALandscapePageBox) {
     showPage();
     child<QComboBox>("CBwebcolorName")->setCurrentIndex(1);
-    select({QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("aqua"), QStringLiteral("cyan")});
+    select({QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("aqua"),
+            QStringLiteral("cyan")});
     QTest::mouseClick(child<QToolButton>("SBwebcolordisp"), Qt::LeftButton);
     EXPECT_TRUE(fake.dialogs.errors.empty());
 
@@ -263,7 +269,8 @@ TEST_F(WebColorPageTest, AResizedPanelReshapesTheBoxAtItsNextPaint) {
     page->resize(700, 700);
     // The paint event that follows the resize reshapes the box, and the
     // paint of the new shape draws it.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return box->geometry() == fitPageBox(panel->size(), 7016, 4960); }));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return box->geometry() == fitPageBox(panel->size(), 7016, 4960); }));
     EXPECT_NE(box->geometry(), before);
     const QImage image = box->grab().toImage();
     const int y = static_cast<int>(box->height() * (100 + 200) / 1900.0);
@@ -299,18 +306,21 @@ TEST_F(WebColorPageTest, PrintDrawsTheFirstFiftySixAndStepsThroughAll) {
     FillWebColorCodes(codes, 0);
     const auto swatches = printedSwatches();
     ASSERT_EQ(swatches.size(), 56u);
-    for (size_t k = 0; k < swatches.size(); ++k) EXPECT_EQ(swatches[k].brush.color, WebCodeToColor(codes[k])) << k;
+    for (size_t k = 0; k < swatches.size(); ++k)
+        EXPECT_EQ(swatches[k].brush.color, WebCodeToColor(codes[k])) << k;
 
     ASSERT_EQ(views.steps.size(), 140u);
-    for (int k = 0; k < 140; ++k) EXPECT_EQ(views.steps[static_cast<size_t>(k)].first, progressPosition(k, 139)) << k;
+    for (int k = 0; k < 140; ++k)
+        EXPECT_EQ(views.steps[static_cast<size_t>(k)].first, progressPosition(k, 139)) << k;
     EXPECT_EQ(views.steps.front(), std::make_pair(0, QStringLiteral("F0F8FF 色")));
-    EXPECT_EQ(views.steps[55].second, QStringLiteral("CD5C5C 色"));   // indianred, the last drawn
+    EXPECT_EQ(views.steps[55].second, QStringLiteral("CD5C5C 色"));  // indianred, the last drawn
     EXPECT_EQ(views.steps.back(), std::make_pair(100, QStringLiteral("CD5C5C 色")));
 }
 
 TEST_F(WebColorPageTest, PrintPaintsRedRedAndBlueBlueAndTheTwinsAlike) {
     child<QComboBox>("CBwebcolorName")->setCurrentIndex(4);  // code order, names
-    select({QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("aqua"), QStringLiteral("cyan")});
+    select({QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("aqua"),
+            QStringLiteral("cyan")});
     page->PrintWebColors();
     const auto swatches = printedSwatches();
     ASSERT_EQ(swatches.size(), 4u);
@@ -379,7 +389,8 @@ TEST_F(WebColorPageTest, ARepaintDuringThePrintLeavesTheJobAlone) {
     EXPECT_EQ(printedSwatches().size(), 3u);
     EXPECT_EQ(fake.printer.orientationChanges,
               (std::vector<Orientation>{Orientation::Landscape, Orientation::Portrait}));
-    EXPECT_EQ(page->paintBox()->geometry(), fitPageBox(page->paintBox()->parentWidget()->size(), 7016, 4960));
+    EXPECT_EQ(page->paintBox()->geometry(),
+              fitPageBox(page->paintBox()->parentWidget()->size(), 7016, 4960));
 }
 
 TEST_F(WebColorPageTest, ARepaintDuringAPortraitJobUsesTheTurnedPage) {
@@ -392,7 +403,8 @@ TEST_F(WebColorPageTest, ARepaintDuringAPortraitJobUsesTheTurnedPage) {
     fake.printer.EndDoc();
     EXPECT_TRUE(fake.dialogs.errors.empty());
     EXPECT_TRUE(fake.printer.orientationChanges.empty());
-    EXPECT_EQ(page->paintBox()->geometry(), fitPageBox(page->paintBox()->parentWidget()->size(), 7016, 4960));
+    EXPECT_EQ(page->paintBox()->geometry(),
+              fitPageBox(page->paintBox()->parentWidget()->size(), 7016, 4960));
 }
 
 TEST_F(WebColorPageTest, ARefusedPrintReleasesEverything) {

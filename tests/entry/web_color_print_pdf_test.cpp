@@ -25,7 +25,8 @@ TEST(WebColorPrintPdf, RedAndBlueReachThePaperExactly) {
     const QString pdf = dir.filePath(QStringLiteral("web.pdf"));
 
     SystemPrinter printer;
-    printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
+    printer.SetPrinterIndex(
+        static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
     printer.setPdfOutputPrompt([pdf] { return std::optional<QString>(pdf); });
     test::FakeScreen screen;
     test::ScriptedDialogs dialogs;
@@ -41,8 +42,9 @@ TEST(WebColorPrintPdf, RedAndBlueReachThePaperExactly) {
     EXPECT_EQ(printer.orientation(), Orientation::Portrait);
 
     QProcess process;
-    process.start(rasteriser, {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                               QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
+    process.start(rasteriser,
+                  {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                   QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
     ASSERT_TRUE(process.waitForFinished(30000));
     ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     const QImage image(dir.filePath(QStringLiteral("page.png")));
@@ -56,7 +58,8 @@ TEST(WebColorPrintPdf, RedAndBlueReachThePaperExactly) {
     };
     EXPECT_EQ(at(40, 100 + 150), QColor(0, 0, 255));
     EXPECT_EQ(at(40, 337 + 150), QColor(255, 0, 0));
-    EXPECT_EQ(at(106, 100 + 150), QColor(255, 255, 255)) << "right of the swatch the paper stays white";
+    EXPECT_EQ(at(106, 100 + 150), QColor(255, 255, 255))
+        << "right of the swatch the paper stays white";
     EXPECT_EQ(at(40, 337 + 350), QColor(255, 255, 255)) << "no third colour";
 }
 

@@ -16,7 +16,7 @@ using test::RecordingCanvas;
 
 // A recording canvas whose texts are a fixed number of pixels high.
 class MeasuredCanvas : public RecordingCanvas {
-public:
+  public:
     int lineHeight = 10;
     int TextHeight(const QString&) override { return lineHeight; }
 };
@@ -35,7 +35,9 @@ QStringList allBareCodes() {
     return list;
 }
 
-QString bareCode(const char* name) { return QString::fromStdString(std::string(findWebColor(name)->code.substr(1))); }
+QString bareCode(const char* name) {
+    return QString::fromStdString(std::string(findWebColor(name)->code.substr(1)));
+}
 
 // A target as large as the sheet, so that sheet units are pixels.
 WebColorSheetInput unitInput(WebSheetTarget target, WebGridSettings grid) {
@@ -53,7 +55,8 @@ WebColorSheetInput unitInput(WebSheetTarget target, WebGridSettings grid) {
 std::vector<RecordingCanvas::Call> swatches(const RecordingCanvas& canvas) {
     std::vector<RecordingCanvas::Call> result;
     for (const auto& call : canvas.rectangles()) {
-        if (call.brush.style == BrushStyle::Solid && !(call.x1 == 0 && call.y1 == 0 && call.pen.style == PenStyle::Solid)) {
+        if (call.brush.style == BrushStyle::Solid &&
+            !(call.x1 == 0 && call.y1 == 0 && call.pen.style == PenStyle::Solid)) {
             result.push_back(call);
         }
     }
@@ -73,9 +76,10 @@ TEST(WebColorSheet, PointSizesBecomeCharacterHeights) {
     struct Case {
         int points, dpi, height;
     };
-    const Case cases[] = {{9, 96, -12}, {9, 600, -75}, {9, 300, -38}, {1, 96, -1}, {1, 36, -1},
-                          {10, 100, -14}, {0, 96, 0},  {9, 1, 0},     {1, 35, 0}};
-    for (const Case& c : cases) EXPECT_EQ(fontHeightForPoints(c.points, c.dpi), c.height) << c.points << "@" << c.dpi;
+    const Case cases[] = {{9, 96, -12},   {9, 600, -75}, {9, 300, -38}, {1, 96, -1}, {1, 36, -1},
+                          {10, 100, -14}, {0, 96, 0},    {9, 1, 0},     {1, 35, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(fontHeightForPoints(c.points, c.dpi), c.height) << c.points << "@" << c.dpi;
 }
 
 TEST(WebColorSheet, StartGridDrawsTheFirstFiftySixColumnByColumn) {
@@ -203,7 +207,8 @@ TEST(WebColorSheet, LongLabelsShrinkToTheCellAndSizeZeroDrawsNoText) {
     // 25 columns: cells of 38 units; on a target 10000 wide that is 380 px.
     WebColorSheetInput input = unitInput(WebSheetTarget::Printer, {3, 7, 25});
     input.width = 10000;
-    input.texts = {QStringLiteral("lightgoldenrodyellow - #FAFAD2"), QStringLiteral("red - #FF0000")};
+    input.texts = {QStringLiteral("lightgoldenrodyellow - #FAFAD2"),
+                   QStringLiteral("red - #FF0000")};
     input.codes = {bareCode("lightgoldenrodyellow"), bareCode("red")};
     drawWebColorSheet(canvas, input);
     const auto* label = canvas.findText(input.texts[0]);
@@ -254,7 +259,9 @@ TEST(WebColorSheet, SettingsAreReadAgainForEveryColour) {
     input.afterColor = [&done] { ++done; };
     // After two colours the user picks mode 0 and one column: the cell
     // sizes stay, the third colour (column 1) is no longer drawn.
-    input.settings = [&done] { return done < 2 ? WebGridSettings{1, 2, 8} : WebGridSettings{0, 2, 1}; };
+    input.settings = [&done] {
+        return done < 2 ? WebGridSettings{1, 2, 8} : WebGridSettings{0, 2, 1};
+    };
     drawWebColorSheet(canvas, input);
     const auto drawn = swatches(canvas);
     ASSERT_EQ(drawn.size(), 2u);
@@ -298,7 +305,8 @@ TEST(WebColorSheet, RedIsRedAndBlueIsBlueInPixels) {
         EXPECT_EQ(sample(2), QColor(0, 255, 255));
         EXPECT_EQ(sample(3), QColor(0, 255, 255));
         // Right of the swatch (nine tenths of the cell) the sheet stays white.
-        EXPECT_EQ(QColor(result.pixel(100, static_cast<int>(300 * 623 / 1900.0))), QColor(255, 255, 255));
+        EXPECT_EQ(QColor(result.pixel(100, static_cast<int>(300 * 623 / 1900.0))),
+                  QColor(255, 255, 255));
     }
 }
 

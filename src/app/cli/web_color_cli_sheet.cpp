@@ -20,7 +20,8 @@ constexpr int kDefaultMode = 0;
 constexpr int kDefaultRows = 7;
 constexpr int kDefaultColumns = 8;
 
-int readCount(const QCommandLineParser& parser, const QString& option, int fallback, int minimum, int maximum) {
+int readCount(const QCommandLineParser& parser, const QString& option, int fallback, int minimum,
+              int maximum) {
     if (!parser.isSet(option)) return fallback;
     const QString text = parser.value(option);
     bool ok = false;
@@ -55,7 +56,8 @@ std::optional<QSet<QString>> readNames(const QCommandLineParser& parser) {
         }
         names.insert(name);
     }
-    if (names.isEmpty()) throw UsageError(QStringLiteral("--select needs all or a list of web colour names"));
+    if (names.isEmpty())
+        throw UsageError(QStringLiteral("--select needs all or a list of web colour names"));
     return names;
 }
 
@@ -67,7 +69,8 @@ WebColorSelection readSelection(const QCommandLineParser& parser, int labelMode)
     QList<int> rows;
     for (int i = 0; i < kWebColorCount; ++i) {
         const std::string_view name = order[static_cast<size_t>(i)].name;
-        if (!names || names->contains(QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))) {
+        if (!names || names->contains(
+                          QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size())))) {
             rows.push_back(i);
         }
     }
@@ -79,21 +82,25 @@ WebColorSelection readSelection(const QCommandLineParser& parser, int labelMode)
 CliSheet webColorCliSheet() {
     CliSheet sheet;
     sheet.name = QStringLiteral("web");
-    sheet.description = QStringLiteral("the 140 named web colours in a grid of labelled swatches (landscape print)");
+    sheet.description = QStringLiteral(
+        "the 140 named web colours in a grid of labelled swatches (landscape print)");
     sheet.options = {
-        QCommandLineOption(kMode,
-                           QStringLiteral("web sheet: label mode 0-6: 0 none, 1 name, 2 code, 3 name and code "
-                                          "(name order); 4 name, 5 code, 6 name and code (code order). "
-                                          "Default: 0."),
-                           QStringLiteral("0-6")),
+        QCommandLineOption(
+            kMode,
+            QStringLiteral("web sheet: label mode 0-6: 0 none, 1 name, 2 code, 3 name and code "
+                           "(name order); 4 name, 5 code, 6 name and code (code order). "
+                           "Default: 0."),
+            QStringLiteral("0-6")),
         QCommandLineOption(kRows, QStringLiteral("web sheet: rows of the grid, 1-25 (default: 7)."),
                            QStringLiteral("R")),
-        QCommandLineOption(kColumns, QStringLiteral("web sheet: columns of the grid, 1-25 (default: 8)."),
+        QCommandLineOption(kColumns,
+                           QStringLiteral("web sheet: columns of the grid, 1-25 (default: 8)."),
                            QStringLiteral("C")),
-        QCommandLineOption(kSelect,
-                           QStringLiteral("web sheet: all, or web colour names separated by commas, e.g. "
-                                          "red,aqua,navy (default: all). Drawn in list order."),
-                           QStringLiteral("names")),
+        QCommandLineOption(
+            kSelect,
+            QStringLiteral("web sheet: all, or web colour names separated by commas, e.g. "
+                           "red,aqua,navy (default: all). Drawn in list order."),
+            QStringLiteral("names")),
     };
     sheet.check = [](const QCommandLineParser& parser) {
         const WebGridSettings grid = readGrid(parser);
@@ -104,9 +111,11 @@ CliSheet webColorCliSheet() {
     sheet.boxSize = [](AppContext& context, const QCommandLineParser&, QSize panel) {
         return webColorBox(context, panel).size();
     };
-    sheet.draw = [](AppContext& context, const QCommandLineParser& parser, Canvas& canvas, QSize size) {
+    sheet.draw = [](AppContext& context, const QCommandLineParser& parser, Canvas& canvas,
+                    QSize size) {
         const WebGridSettings grid = readGrid(parser);
-        drawWebColorScreen(context, canvas, size, readSelection(parser, grid.labelMode), [grid] { return grid; });
+        drawWebColorScreen(context, canvas, size, readSelection(parser, grid.labelMode),
+                           [grid] { return grid; });
     };
     sheet.print = [](AppContext& context, const QCommandLineParser& parser) {
         const WebGridSettings grid = readGrid(parser);

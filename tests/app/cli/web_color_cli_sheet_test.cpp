@@ -17,7 +17,7 @@ QStringList arguments(std::initializer_list<const char*> items) {
 }
 
 class WebColorCliTest : public ::testing::Test {
-protected:
+  protected:
     test::FakePlatform fake;
     AppContext context{fake.platform()};
     void SetUp() override { fake.printer.SetPrinterIndex(-1); }
@@ -42,21 +42,25 @@ TEST_F(WebColorCliTest, PngIsThePageShapedBoxInThePanel) {
 }
 
 TEST_F(WebColorCliTest, SelectedNamesAreDrawnInListOrder) {
-    const CommandLine line(arguments(
-        {"--sheet", "web", "--web-mode", "4", "--rows", "1", "--columns", "2", "--select", "RED, blue,aqua", "--export", "a.png"}));
+    const CommandLine line(
+        arguments({"--sheet", "web", "--web-mode", "4", "--rows", "1", "--columns", "2", "--select",
+                   "RED, blue,aqua", "--export", "a.png"}));
     test::RecordingCanvas canvas;
     line.sheet().draw(context, line.parser(), canvas, QSize(880, 623));
     // Code order: blue #0000FF, aqua #00FFFF, red #FF0000; one row of two.
     EXPECT_EQ(cellTexts(canvas), (QStringList{QStringLiteral("blue"), QStringLiteral("aqua")}));
 
-    const CommandLine labels(arguments({"--sheet", "web", "--web-mode", "3", "--select", "tan,red", "--export", "a.png"}));
+    const CommandLine labels(arguments(
+        {"--sheet", "web", "--web-mode", "3", "--select", "tan,red", "--export", "a.png"}));
     test::RecordingCanvas labelled;
     labels.sheet().draw(context, labels.parser(), labelled, QSize(880, 623));
-    EXPECT_EQ(cellTexts(labelled), (QStringList{QStringLiteral("red - #FF0000"), QStringLiteral("tan - #D2B48C")}));
+    EXPECT_EQ(cellTexts(labelled),
+              (QStringList{QStringLiteral("red - #FF0000"), QStringLiteral("tan - #D2B48C")}));
 }
 
 TEST_F(WebColorCliTest, PrintOfAllWithTheStartGrid) {
-    const CommandLine line(arguments({"--sheet", "web", "--select", "all", "--web-mode", "1", "--print"}));
+    const CommandLine line(
+        arguments({"--sheet", "web", "--select", "all", "--web-mode", "1", "--print"}));
     line.sheet().print(context, line.parser());
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
     const auto& job = fake.printer.jobs[0];
@@ -83,8 +87,9 @@ TEST_F(WebColorCliTest, BadValuesAreUsageErrors) {
         {"--rows", "3", "--print"},  // belongs to the web sheet alone
     };
     for (const auto& options : bad) EXPECT_THROW(CommandLine(arguments(options)), UsageError);
-    EXPECT_NO_THROW(CommandLine(arguments({"--sheet", "web", "--rows", "25", "--columns", "1", "--web-mode", "6",
-                                           "--select", "lightgrey", "--print"})));
+    EXPECT_NO_THROW(
+        CommandLine(arguments({"--sheet", "web", "--rows", "25", "--columns", "1", "--web-mode",
+                               "6", "--select", "lightgrey", "--print"})));
 }
 
 }  // namespace
