@@ -4,32 +4,11 @@
 #include <QSplitter>
 #include <QToolButton>
 
-#include "app/print_job.h"
-#include "colors/hex_color_text.h"
 #include "entry/gradation_controls.h"
 #include "entry/page_box_panel.h"
 #include "platform/app_context.h"
-#include "platform/painter_canvas.h"
-#include "platform/printer.h"
-#include "sheets/row_sheet.h"
-#include "sheets/sheet_scale.h"
-#include "widgets/paint_box.h"
 
 namespace vex {
-
-namespace {
-
-std::optional<std::int32_t> readHex(const QString& text) {
-    return readHexColorText(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()),
-                                                static_cast<std::size_t>(text.size())));
-}
-
-}  // namespace
-
-GradationValues readGradationValues(const QString& startText, const QString& intervalText,
-                                    int count) {
-    return GradationValues{readHex(startText), readHex(intervalText), count};
-}
 
 GradationPage::GradationPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
@@ -52,7 +31,9 @@ GradationPage::GradationPage(AppContext& context, QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Splitter2_);
 
-    PanelS4R_->drawSheet = [this](Canvas& canvas, QSize box) { drawScreen(canvas, box); };
+    PanelS4R_->drawSheet = [this](Canvas& canvas, QSize box) {
+        drawGradationScreen(context_, canvas, box, inputs());
+    };
     connect(PanelS4L_->SBdisp(), &QToolButton::clicked, this, [this] { PaintBox3Paint(); });
 }
 
@@ -64,52 +45,16 @@ PaintBox* GradationPage::paintBox() const {
     return PanelS4R_->paintBox();
 }
 
+GradationInputs GradationPage::inputs() const {
+    return GradationInputs{PanelS4L_->startText(), PanelS4L_->intervalText(), PanelS4L_->count()};
+}
+
 void GradationPage::PaintBox3Paint() {
     PanelS4R_->paintNow();
 }
 
-RowSheetInput GradationPage::sheetInput(SheetTarget target) const {
-    const Printer& printer = context_.printer();
-    RowSheetInput input;
-    input.header = readHeaderFacts(QStringLiteral("色見本　"), printer, context_.screen(),
-                                   printerResolution(printer, 1));
-    input.rows = gradationRowColors(
-        readGradationValues(PanelS4L_->startText(), PanelS4L_->intervalText(), PanelS4L_->count()),
-        target);
-    input.identifierNames = context_.identifierNames();
-    // N is read again from the spin box for the pattern identifiers.
-    input.patternIdentifierRow = PanelS4L_->count();
-    return input;
-}
-
-void GradationPage::drawScreen(Canvas& canvas, QSize box) {
-    RowSheetInput input = sheetInput(SheetTarget::Screen);
-    input.clearScreen = true;
-    drawRowSheet(canvas, SheetScale(box.width(), box.height()), input);
-}
-
-QSize GradationPage::screenBoxSize(QSize panel) const {
-    return PanelS4R_->boxSize(panel);
-}
-
-void GradationPage::drawScreenImage(Canvas& canvas, QSize box) {
-    PanelS4R_->drawAsOnScreen(canvas, box,
-                              [this](Canvas& target, QSize size) { drawScreen(target, size); });
-}
-
-QImage GradationPage::renderScreenImage(QSize panel) {
-    const QSize box = screenBoxSize(panel);
-    ImageCanvas image(box);
-    drawScreenImage(image.canvas(), box);
-    return image.finish();
-}
-
 void GradationPage::PrintGradation() {
-    PlainPrintJob job(context_);
-    Printer& printer = context_.printer();
-    drawRowSheet(job.canvas(), SheetScale(printer.PageWidth(), printer.PageHeight()),
-                 sheetInput(SheetTarget::Paper));
-    job.finish();
+    printGradation(context_, inputs());
 }
 
 }  // namespace vex

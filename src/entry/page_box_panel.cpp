@@ -1,12 +1,16 @@
 #include "entry/page_box_panel.h"
 
 #include "platform/printer.h"
-#include "sheets/drawing_state.h"
 #include "sheets/landscape_scope.h"
 #include "sheets/page_box.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
+
+QSize landscapePageBoxSize(Printer& printer, QSize panel) {
+    LandscapeScope landscape(printer);
+    return fitPageBox(panel, printer.PageWidth(), printer.PageHeight()).size();
+}
 
 PageBoxPanel::PageBoxPanel(const QString& panelName, const QString& boxName, Printer& printer,
                            Dialogs& dialogs, QWidget* parent)
@@ -49,20 +53,7 @@ void PageBoxPanel::paintScreen(Canvas& canvas) {
         QMetaObject::invokeMethod(
             this, [this] { refitQuietly(); }, Qt::QueuedConnection);
     }
-    clearScreenBox(canvas, box_->width(), box_->height());
     if (drawSheet) drawSheet(canvas, box_->size());
-}
-
-QSize PageBoxPanel::boxSize(QSize panel) const {
-    LandscapeScope landscape(printer_);
-    return fitPageBox(panel, printer_.PageWidth(), printer_.PageHeight()).size();
-}
-
-void PageBoxPanel::drawAsOnScreen(Canvas& canvas, QSize box,
-                                  const std::function<void(Canvas&, QSize)>& draw) const {
-    LandscapeScope landscape(printer_);
-    clearScreenBox(canvas, box.width(), box.height());
-    draw(canvas, box);
 }
 
 }  // namespace vex

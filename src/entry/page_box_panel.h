@@ -11,6 +11,10 @@ class Dialogs;
 class PaintBox;
 class Printer;
 
+// The size of the page-shaped box of the printer's landscape page in a
+// panel of the given size; the printer's orientation is left as it was.
+QSize landscapePageBoxSize(Printer& printer, QSize panel);
+
 // The right-hand panel of a sheet page (`PanelS4R`, `PanelS5R`) holding the
 // sheet's page-shaped paint box. The box is fitted to the shape of the
 // printer's landscape page whenever the panel changes size and at every
@@ -22,8 +26,7 @@ class PageBoxPanel : public QWidget {
     PageBoxPanel(const QString& panelName, const QString& boxName, Printer& printer,
                  Dialogs& dialogs, QWidget* parent = nullptr);
 
-    // Draws the sheet on a box of the given size; the printer is in
-    // landscape and the box has been painted white once.
+    // Draws the sheet on a box of the given size.
     std::function<void(Canvas&, QSize)> drawSheet;
 
     // Fits the box and draws it now.

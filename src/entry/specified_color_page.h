@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 
 class QSplitter;
@@ -31,22 +30,11 @@ class SpecifiedColorPage : public QWidget {
     // once for each state of the list, not again at every repaint.
     void PaintBox4Paint();
 
-    // The screen drawing off the screen: the size of the page-shaped box in
-    // a panel of the given size, and the drawing on a canvas of that size.
-    // A bad item raises its error after the rows above it are drawn.
-    QSize screenBoxSize(QSize panel) const;
-    void drawScreenImage(Canvas& canvas, QSize box);
-    // Both together, as an image.
-    QImage renderScreenImage(QSize panel);
-
     ColorListPanel* colorList() const { return PanelS5L_; }
     QWidget* sheetPanel() const;
     PaintBox* paintBox() const;
 
   private:
-    // Draws the sheet; raises NotAnIntegerError after the rows above a bad
-    // item.
-    void drawSheet(Canvas& canvas, int width, int height, bool screen);
     void paintScreen(Canvas& canvas, QSize box);
 
     AppContext& context_;

@@ -3,6 +3,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "platform/printer_setup_dialog.h"
 
@@ -67,8 +68,10 @@ void QtDialogs::errorBox(const QString& caption, const QString& text, QWidget* p
     box.exec();
 }
 
+// A warning is acknowledged with a single Yes button.
 void QtDialogs::warningBox(const QString& caption, const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes, parent);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
     box.exec();
 }
 

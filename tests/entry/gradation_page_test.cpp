@@ -6,7 +6,9 @@
 
 #include "entry/gradation_controls.h"
 #include "entry/gradation_page.h"
+#include "entry/page_box_panel.h"
 #include "platform/app_context.h"
+#include "platform/painter_canvas.h"
 #include "sheets/page_box.h"
 #include "sheets/sheet_scale.h"
 #include "support/fake_platform.h"
@@ -51,6 +53,15 @@ class GradationPageTest : public ::testing::Test {
         for (const auto& call : calls)
             if (call.kind == RecordingCanvas::Kind::Rectangle) colors.push_back(call.brush.color);
         return colors;
+    }
+
+    // The screen drawing of the page's inputs as the command line makes it:
+    // the page-shaped box of a panel of the given size.
+    QImage screenImage(QSize panel) {
+        const QSize box = landscapePageBoxSize(fake.printer, panel);
+        ImageCanvas image(box);
+        drawGradationScreen(context, image.canvas(), box, page->inputs());
+        return image.finish();
     }
 
     test::FakePlatform fake;
@@ -115,7 +126,7 @@ TEST_F(GradationPageTest, EmptyIntervalBlackensThePaperButRepeatsTheStartOnScree
     EXPECT_EQ(swatchColors(onlyJob().calls), std::vector<TColor>(16, clBlack));
     EXPECT_NE(findText(onlyJob().calls, QStringLiteral("CLBLACK")), nullptr);
 
-    const QImage image = page->renderScreenImage(QSize(1000, 700));
+    const QImage image = screenImage(QSize(1000, 700));
     const SheetScale scale(image.width(), image.height());
     for (int s = 1; s <= 2; ++s) {
         EXPECT_EQ(image.pixelColor(scale.x(145), scale.y(100 * s + 145)), QColor(0, 255, 0)) << s;
@@ -125,7 +136,7 @@ TEST_F(GradationPageTest, EmptyIntervalBlackensThePaperButRepeatsTheStartOnScree
 
 TEST_F(GradationPageTest, ScreenImageIsThePageShapedBoxOfTheLandscapePage) {
     setInputs("FF", "00", "00", "FF", 1);
-    const QImage image = page->renderScreenImage(QSize(700, 600));
+    const QImage image = screenImage(QSize(700, 600));
     EXPECT_EQ(image.size(), fitPageBox(QSize(700, 600), 7016, 4960).size());
     const SheetScale scale(image.width(), image.height());
     EXPECT_EQ(image.pixelColor(scale.x(145), scale.y(245)), QColor(0, 0, 255));

@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "entry/color_list_panel.h"
+#include "entry/page_box_panel.h"
+#include "entry/specified_color_drawing.h"
 #include "entry/specified_color_page.h"
 #include "platform/app_context.h"
 #include "platform/painter_canvas.h"
@@ -99,10 +101,11 @@ TEST_F(SpecifiedColorPageTest, EmptyListDrawsHeaderAndPatternNamesOnly) {
 TEST_F(SpecifiedColorPageTest, ScreenImageShowsTheRowsAboveABadItem) {
     page->colorList()->setItems(
         {QStringLiteral("0000FF"), QStringLiteral("FF0000"), QStringLiteral("xyz")});
-    const QSize box = page->screenBoxSize(QSize(900, 600));
+    const QSize box = landscapePageBoxSize(fake.printer, QSize(900, 600));
     EXPECT_EQ(box, fitPageBox(QSize(900, 600), 7016, 4960).size());
     ImageCanvas image(box);
-    EXPECT_THROW(page->drawScreenImage(image.canvas(), box), NotAnIntegerError);
+    EXPECT_THROW(drawSpecifiedColorScreen(context, image.canvas(), box, page->colorList()->items()),
+                 NotAnIntegerError);
     const QImage drawn = image.finish();
     const SheetScale scale(box.width(), box.height());
     EXPECT_EQ(drawn.pixelColor(scale.x(145), scale.y(245)), QColor(255, 0, 0));

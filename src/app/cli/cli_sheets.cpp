@@ -7,12 +7,16 @@ namespace vex {
 CliSheet colorSampleCliSheet();
 CliSheet printAreaCliSheet();
 CliSheet webColorCliSheet();
+CliSheet gradationCliSheet();
+CliSheet specifiedColorCliSheet();
 
 const std::vector<CliSheet>& cliSheets() {
     static const std::vector<CliSheet> sheets = {
         colorSampleCliSheet(),
         printAreaCliSheet(),
         webColorCliSheet(),
+        gradationCliSheet(),
+        specifiedColorCliSheet(),
     };
     return sheets;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include "sheets/gradation_rows.h"
+
+namespace vex {
+
+struct AppContext;
+class Canvas;
+
+// What the gradation sheet reads from its controls: the start text "$" +
+// ER + EG + EB, the interval text "$" + E16 and the spin box's count.
+struct GradationInputs {
+    QString startText = QStringLiteral("$000000");
+    QString intervalText = QStringLiteral("$FF");
+    int count = 1;
+};
+
+// The inputs read as values: the two texts as hexadecimal colour texts.
+GradationValues readGradationValues(const GradationInputs& inputs);
+
+// The gradation sheet's routines, shared by the page and the command line.
+
+// `PaintBox3Paint` on a box of `box` pixels: the printer in landscape for
+// the drawing, the box painted white, the header read afresh, the rows.
+void drawGradationScreen(AppContext& context, Canvas& canvas, QSize box,
+                         const GradationInputs& inputs);
+
+// `PrintGradation`: one landscape page in a job without title of its own,
+// progress view or cancel; the job ends and the orientation comes back
+// whatever happens.
+void printGradation(AppContext& context, const GradationInputs& inputs);
+
+}  // namespace vex

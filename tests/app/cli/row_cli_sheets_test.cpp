@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "app/cli/cli_sheet.h"
+#include "app/command_line.h"
+#include "entry/color_list_storage.h"
+#include "platform/app_context.h"
+#include "platform/painter_canvas.h"
+#include "sheets/page_box.h"
+#include "sheets/sheet_scale.h"
+#include "sheets/specified_rows.h"
+#include "support/fake_platform.h"
+#include "support/recording_canvas.h"
+
+namespace vex {
+namespace {
+
+QStringList arguments(std::initializer_list<const char*> items) {
+    QStringList list{QStringLiteral("vexmira")};
+    for (const char* item : items) list << QString::fromUtf8(item);
+    return list;
+}
+
+class RowCliSheetsTest : public ::testing::Test {
+  protected:
+    test::FakePlatform fake;
+    AppContext context{fake.platform()};
+    void SetUp() override { fake.printer.SetPrinterIndex(-1); }
+
+    // Draws the line's sheet as its .png export would be.
+    QImage exportImage(const CommandLine& line) {
+        const QSize box = line.sheet().boxSize(context, line.parser(), line.size());
+        ImageCanvas image(box);
+        line.sheet().draw(context, line.parser(), image.canvas(), box);
+        return image.finish();
+    }
+    static QColor solidSwatch(const QImage& image, int row) {
+        const SheetScale scale(image.width(), image.height());
+        return image.pixelColor(scale.x(145), scale.y(100 * row + 145));
+    }
+    static const test::RecordingCanvas::Call* findText(const test::FakePrinter::Job& job,
+                                                       const char* text) {
+        for (const auto& call : job.calls)
+            if (call.kind == test::RecordingCanvas::Kind::Text &&
+                call.text == QString::fromLatin1(text))
+                return &call;
+        return nullptr;
+    }
+};
+
+TEST_F(RowCliSheetsTest, GradationStartIsTheEditsJoinedSoFFFirstIsBlue) {
+    const CommandLine blue(arguments(
+        {"--sheet", "gradation", "--start", "FF0000", "--export", "a.png", "--size", "700x600"}));
+    ASSERT_EQ(blue.sheet().name, QStringLiteral("gradation"));
+    const QImage image = exportImage(blue);
+    EXPECT_EQ(image.size(), fitPageBox(QSize(700, 600), 7016, 4960).size());
+    EXPECT_EQ(solidSwatch(image, 1), QColor(0, 0, 255));
+
+    const CommandLine red(arguments({"--sheet", "gradation", "--start", "0000FF", "--print"}));
+    red.sheet().print(context, red.parser());
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    EXPECT_NE(findText(fake.printer.jobs[0], "CLRED"), nullptr);
+    EXPECT_EQ(fake.printer.jobs[0].orientation, Orientation::Landscape);
+    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
+}
+
+TEST_F(RowCliSheetsTest, GradationIntervalAndCountAsTheWindowReadsThem) {
+    const CommandLine white(arguments({"--sheet", "gradation", "--start", "FFFF00", "--interval",
+                                       "000100", "--count", "2", "--print"}));
+    white.sheet().print(context, white.parser());
+    const auto* label = findText(fake.printer.jobs.at(0), "CLWHITE");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->font.color, clBlack);
+
+    // An empty interval repeats the start on screen and blackens the paper.
+    const CommandLine empty(arguments({"--sheet", "gradation", "--start", "00FF00", "--interval",
+                                       "", "--count", "2", "--print"}));
+    const QImage image = exportImage(empty);
+    EXPECT_EQ(solidSwatch(image, 2), QColor(0, 255, 0));
+    empty.sheet().print(context, empty.parser());
+    EXPECT_NE(findText(fake.printer.jobs.at(1), "CLBLACK"), nullptr);
+    EXPECT_EQ(findText(fake.printer.jobs.at(1), "CLLIME"), nullptr);
+
+    // E16 keeps six characters: "0000010" reads as 000001, a step of one.
+    const CommandLine cut(
+        arguments({"--sheet", "gradation", "--interval", "0000010", "--count", "2", "--print"}));
+    cut.sheet().print(context, cut.parser());
+    EXPECT_NE(findText(fake.printer.jobs.at(2), "$00000001"), nullptr);
+
+    // A count that is not a number reads as 1, as the spin box does.
+    const CommandLine letters(arguments({"--sheet", "gradation", "--count", "AB", "--print"}));
+    letters.sheet().print(context, letters.parser());
+    EXPECT_NE(findText(fake.printer.jobs.at(3), "bsSolid"), nullptr);
+    EXPECT_EQ(findText(fake.printer.jobs.at(3), "CLRED"), nullptr);
+
+    EXPECT_THROW(CommandLine(arguments({"--sheet", "gradation", "--count", "12345", "--print"})),
+                 UsageError);
+    EXPECT_THROW(CommandLine(arguments({"--start", "FF", "--print"})),
+                 UsageError);  // gradation's own option
+}
+
+TEST_F(RowCliSheetsTest, SpecifiedReadsTheColourListFile) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.dat"));
+    saveColorListFile(file, {QStringLiteral("0000FF"), QStringLiteral("FF0000")});
+    const QByteArray path = file.toUtf8();
+    const CommandLine line(
+        arguments({"--sheet", "specified", "--colors", path.constData(), "--export", "a.png"}));
+    const QImage image = exportImage(line);
+    EXPECT_EQ(solidSwatch(image, 1), QColor(255, 0, 0));
+    EXPECT_EQ(solidSwatch(image, 2), QColor(0, 0, 255));
+    EXPECT_EQ(solidSwatch(image, 3), QColor(Qt::white));
+
+    // Without a file the list is empty, as the window starts.
+    const CommandLine none(arguments({"--sheet", "specified", "--print"}));
+    none.sheet().print(context, none.parser());
+    EXPECT_NE(findText(fake.printer.jobs.at(0), "bsSolid"), nullptr);
+}
+
+TEST_F(RowCliSheetsTest, SpecifiedBadItemStillPrintsTheRowsAboveThenFails) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("list.dat"));
+    saveColorListFile(file,
+                      {QStringLiteral("0000FF"), QStringLiteral("FF0000"), QStringLiteral("xyz")});
+    const QByteArray path = file.toUtf8();
+    const CommandLine line(
+        arguments({"--sheet", "specified", "--colors", path.constData(), "--print"}));
+    EXPECT_THROW(line.sheet().print(context, line.parser()), NotAnIntegerError);
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    EXPECT_NE(findText(fake.printer.jobs[0], "CLBLUE"), nullptr);
+    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
+
+    const CommandLine missing(
+        arguments({"--sheet", "specified", "--colors", "/nonexistent/list.dat", "--print"}));
+    EXPECT_THROW(missing.sheet().print(context, missing.parser()), Error);
+    EXPECT_EQ(fake.printer.jobs.size(), 1u);  // nothing begun for a file that cannot be read
+}
+
+}  // namespace
+}  // namespace vex
