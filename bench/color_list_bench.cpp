@@ -8,7 +8,7 @@
 #include "platform/painter_canvas.h"
 #include "sheets/row_sheet.h"
 #include "sheets/sheet_scale.h"
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 
 namespace vex {
 namespace {

@@ -23,7 +23,7 @@
 #include "device/device_info_page.h"
 #include "device/printer_geometry.h"
 #include "entry/gradation_page.h"
-#include "entry/specified_color_page.h"
+#include "entry/user_color_page.h"
 #include "entry/web_color_page.h"
 #include "platform/dialogs.h"
 #include "platform/error.h"

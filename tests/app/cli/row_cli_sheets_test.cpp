@@ -9,7 +9,7 @@
 #include "platform/painter_canvas.h"
 #include "sheets/page_box.h"
 #include "sheets/sheet_scale.h"
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 

@@ -1,4 +1,4 @@
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 
 #include <string_view>
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "colors/hex_color_text.h"
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 
 namespace vex {
 namespace {

@@ -3,7 +3,7 @@
 #include "app/cli/cli_sheet.h"
 #include "entry/color_list_storage.h"
 #include "entry/page_box_panel.h"
-#include "entry/specified_color_drawing.h"
+#include "entry/user_color_drawing.h"
 #include "platform/app_context.h"
 
 namespace vex {

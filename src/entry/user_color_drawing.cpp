@@ -1,4 +1,4 @@
-#include "entry/specified_color_drawing.h"
+#include "entry/user_color_drawing.h"
 
 #include <algorithm>
 #include <exception>
@@ -10,7 +10,7 @@
 #include "sheets/landscape_scope.h"
 #include "sheets/row_sheet.h"
 #include "sheets/sheet_scale.h"
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 
 namespace vex {
 

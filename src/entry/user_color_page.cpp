@@ -1,4 +1,4 @@
-#include "entry/specified_color_page.h"
+#include "entry/user_color_page.h"
 
 #include <QHBoxLayout>
 #include <QSplitter>
@@ -6,9 +6,9 @@
 
 #include "entry/color_list_panel.h"
 #include "entry/page_box_panel.h"
-#include "entry/specified_color_drawing.h"
+#include "entry/user_color_drawing.h"
 #include "platform/app_context.h"
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 
 namespace vex {
 

@@ -7,13 +7,13 @@
 
 #include "entry/color_list_panel.h"
 #include "entry/page_box_panel.h"
-#include "entry/specified_color_drawing.h"
-#include "entry/specified_color_page.h"
+#include "entry/user_color_drawing.h"
+#include "entry/user_color_page.h"
 #include "platform/app_context.h"
 #include "platform/painter_canvas.h"
 #include "sheets/page_box.h"
 #include "sheets/sheet_scale.h"
-#include "sheets/specified_rows.h"
+#include "sheets/user_color_rows.h"
 #include "support/fake_platform.h"
 #include "widgets/paint_box.h"
 
