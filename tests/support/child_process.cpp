@@ -1,0 +1,97 @@
+#include "support/child_process.h"
+
+#ifdef Q_OS_UNIX
+#include <grp.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+
+namespace vex::test {
+
+namespace {
+
+constexpr int kSetUpFailed = 90;
+constexpr int kBodyThrew = 91;
+
+bool applyConditions(const ChildConditions& conditions) {
+    if (conditions.fileSizeLimit) {
+        // Without this the first write past the limit kills the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        if (getrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+        limit.rlim_cur = static_cast<rlim_t>(*conditions.fileSizeLimit);
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return false;
+    }
+    if (conditions.unprivileged && geteuid() == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(kUnprivilegedGroup) != 0 ||
+            setuid(kUnprivilegedUser) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
+        if (written <= 0) return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+}  // namespace
+
+void liftFileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+ChildOutcome runInChild(const ChildConditions& conditions,
+                        const std::function<QByteArray()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return {};
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return {};
+    }
+    if (child == 0) {
+        close(channel[0]);
+        if (!applyConditions(conditions)) _exit(kSetUpFailed);
+        int status = 0;
+        try {
+            if (!writeAll(channel[1], body())) status = kSetUpFailed;
+        } catch (...) {
+            status = kBodyThrew;
+        }
+        close(channel[1]);
+        // No destructors or exit handlers of the test runner run twice.
+        _exit(status);
+    }
+    close(channel[1]);
+    ChildOutcome outcome;
+    char buffer[4096];
+    for (;;) {
+        const ssize_t got = ::read(channel[0], buffer, sizeof buffer);
+        if (got <= 0) break;
+        outcome.report.append(buffer, got);
+    }
+    close(channel[0]);
+    int status = 0;
+    if (waitpid(child, &status, 0) == child)
+        outcome.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return outcome;
+}
+
+}  // namespace vex::test
+#endif

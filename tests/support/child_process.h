@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+
+#ifdef Q_OS_UNIX
+#include <sys/types.h>
+
+namespace vex::test {
+
+// Conditions a child process runs under that the test process itself must
+// not take on: a file size limit makes every write past it fail as a full
+// disk does; an unprivileged user makes folder permissions bind even when
+// the tests run as the super-user.
+struct ChildConditions {
+    std::optional<off_t> fileSizeLimit;
+    bool unprivileged = false;
+};
+
+// The user and group an unprivileged child runs as ("nobody").
+inline constexpr uid_t kUnprivilegedUser = 65534;
+inline constexpr gid_t kUnprivilegedGroup = 65534;
+
+struct ChildOutcome {
+    bool exitedNormally = false;  // neither a signal nor a failed set-up
+    QByteArray report;            // what the body returned
+};
+
+// Forks, sets up the conditions in the child, runs `body` there and hands
+// back what it returned. The child never returns into the test runner.
+// `liftFileSizeLimit` inside the body takes the limit away again, so the
+// body can show the program goes on once the disk has room.
+ChildOutcome runInChild(const ChildConditions& conditions, const std::function<QByteArray()>& body);
+void liftFileSizeLimit();
+
+}  // namespace vex::test
+#endif
