@@ -1,6 +1,8 @@
 #include "app/help_links.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/shell.h"
 
@@ -10,8 +12,22 @@ QString usageTextName() {
     return QStringLiteral("vexmira.txt");
 }
 
+QUrl usageTextUrl(const QString& workingFolder, const QString& programFolder) {
+    const QString inWorkingFolder = QDir(workingFolder).absoluteFilePath(usageTextName());
+    const QString candidates[] = {
+        inWorkingFolder,
+        QDir(programFolder).absoluteFilePath(usageTextName()),
+        QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../share/vexmira/")) +
+                        QLatin1Char('/') + usageTextName()),
+    };
+    for (const QString& candidate : candidates) {
+        if (QFileInfo(candidate).isFile()) return QUrl::fromLocalFile(candidate);
+    }
+    return QUrl::fromLocalFile(inWorkingFolder);
+}
+
 QUrl usageTextUrl() {
-    return QUrl::fromLocalFile(QDir::current().absoluteFilePath(usageTextName()));
+    return usageTextUrl(QDir::currentPath(), QCoreApplication::applicationDirPath());
 }
 
 void openUsageText(Shell& shell) {

@@ -13,7 +13,12 @@ inline constexpr char kHomePageAddress[] = "https://orvane.example.com/vexmira/"
 // The usage text, a bare name looked up in the current working folder.
 QString usageTextName();
 
-// The usage text in the working folder, as a file address.
+// The usage text as a file address: the one in the working folder, else the
+// one beside the program, else the one installed with it (share/vexmira
+// beside the program's bin folder), so that a program started from a
+// terminal anywhere still finds its usage text. When none exists, the name
+// in the working folder, as before.
+QUrl usageTextUrl(const QString& workingFolder, const QString& programFolder);
 QUrl usageTextUrl();
 
 // Hand the usage text and the home page to the desktop; whether the desktop

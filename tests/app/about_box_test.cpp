@@ -121,6 +121,32 @@ TEST(HelpLinks, UsageTextIsLookedUpInTheWorkingFolderAndTheHomePageOpensInTheBro
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 
+TEST(HelpLinks, TheUsageTextInTheWorkingFolderComesFirstThenBesideTheProgramThenInstalled) {
+    // An installed layout: prefix/bin/vexmira and prefix/share/vexmira/vexmira.txt.
+    QTemporaryDir root;
+    const QDir top(root.path());
+    ASSERT_TRUE(top.mkpath(QStringLiteral("work")) && top.mkpath(QStringLiteral("prefix/bin")) &&
+                top.mkpath(QStringLiteral("prefix/share/vexmira")));
+    const QString work = top.filePath(QStringLiteral("work"));
+    const QString bin = top.filePath(QStringLiteral("prefix/bin"));
+    const QString inWork = work + QStringLiteral("/vexmira.txt");
+    const QString besideProgram = bin + QStringLiteral("/vexmira.txt");
+    const QString installed = top.filePath(QStringLiteral("prefix/share/vexmira/vexmira.txt"));
+    const auto place = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::WriteOnly);
+    };
+
+    // None there: the working folder's name, as the desktop reports it missing.
+    EXPECT_EQ(usageTextUrl(work, bin), QUrl::fromLocalFile(inWork));
+    ASSERT_TRUE(place(installed));
+    EXPECT_EQ(usageTextUrl(work, bin), QUrl::fromLocalFile(installed));
+    ASSERT_TRUE(place(besideProgram));
+    EXPECT_EQ(usageTextUrl(work, bin), QUrl::fromLocalFile(besideProgram));
+    ASSERT_TRUE(place(inWork));
+    EXPECT_EQ(usageTextUrl(work, bin), QUrl::fromLocalFile(inWork));
+}
+
 TEST(HelpLinks, TheUsageTextLiesBesideTheProgram) {
     QFile text(
         QFileInfo(QStringLiteral(VEXMIRA_BINARY)).dir().filePath(QStringLiteral("vexmira.txt")));
