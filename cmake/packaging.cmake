@@ -20,7 +20,9 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6core6 (>= 6.2), libqt6gui6 (>= 6.2), libqt6widgets6 (>= 6.2), libqt6printsupport6 (>= 6.2), libqt6svg6 (>= 6.2), qt6-qpa-plugins, libcups2, fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS OFF)
+# The libraries the program links (C++ runtime, Qt with its SVG module,
+# libcups) come from dpkg-shlibdeps; the fonts the sheets are drawn in are
+# named here, as nothing links them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)
