@@ -28,13 +28,12 @@ class AcceptingDialogs : public ConsoleDialogs {
 };
 
 // The printer, screen, dialogs and shell of the program with the built-in
-// PDF printer chosen; every print job writes (and overwrites) pdfPath().
+// PDF printer chosen; every print job writes (and overwrites) one file.
 class PdfPrinterContext {
   public:
     PdfPrinterContext();
 
     AppContext& context() { return context_; }
-    const QString& pdfPath() const { return pdf_; }
     // The size of the last PDF written, for a counter beside the time.
     double pdfBytes() const;
     // A file name in the temporary folder, removed with the context.
