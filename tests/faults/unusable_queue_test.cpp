@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+
+#include "support/cups_admin.h"
+#include "support/print_fault_window.h"
+#include "support/print_queue_output.h"
+
+namespace vex {
+namespace {
+
+using test::PrintedSheet;
+
+// What happens to the chosen queue after the program has started.
+enum class QueueFault { RejectsJobs, Deleted };
+
+struct QueueCase {
+    const char* name;
+    QueueFault fault;
+    PrintedSheet sheet;
+    Orientation orientation;  // chosen by the user before the print
+};
+
+// Failure messages name the case.
+void PrintTo(const QueueCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+bool breakQueue(test::TemporaryQueue& queue, QueueFault fault) {
+    return fault == QueueFault::RejectsJobs ? queue.rejectJobs() : queue.remove();
+}
+
+// A temporary queue on the shared print system, made unusable while the
+// program runs.
+class QueueOnTheSharedSystem : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        SystemPrinter probe;
+        if (!test::testQueueAvailable(probe.Printers())) {
+            if (test::cupsRequired())
+                FAIL() << "the CUPS test queue VexPDF is not there (scripts/print-queue-up)";
+            GTEST_SKIP() << "no CUPS test queue VexPDF; run scripts/print-queue-up";
+        }
+        queue = std::make_unique<test::TemporaryQueue>();
+        if (!queue->isValid()) {
+            if (test::cupsRequired())
+                FAIL() << "cannot add a queue: " << queue->errorString().toStdString();
+            GTEST_SKIP() << "cannot add a queue (lpadmin needs the print system's administrator): "
+                         << queue->errorString().toStdString();
+        }
+    }
+
+    std::unique_ptr<test::TemporaryQueue> queue;
+};
+
+class UnusableQueue : public QueueOnTheSharedSystem,
+                      public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(UnusableQueue, PrintIsReportedAndTheProgramGoesOn) {
+    const QueueCase& c = GetParam();
+    test::TemporaryFilesFolder temporary;
+    test::PrintFaultWindow app;
+    app.choosePrinter(queue->name());
+    ASSERT_EQ(app.printer.PrinterName(), queue->name());
+    app.turnTo(c.orientation);
+    ASSERT_TRUE(app.dialogs.errors.empty()) << app.dialogs.errors.front().text.toStdString();
+
+    ASSERT_TRUE(breakQueue(*queue, c.fault)) << queue->errorString().toStdString();
+    app.print(c.sheet);
+
+    ASSERT_EQ(app.dialogs.errors.size(), 1u);
+    EXPECT_EQ(app.dialogs.errors.front().caption, QStringLiteral("Vexmira"));
+    EXPECT_TRUE(
+        app.dialogs.errors.front().text.startsWith(QStringLiteral("印刷できませんでした: ")))
+        << app.dialogs.errors.front().text.toStdString();
+    EXPECT_EQ(app.printer.lastJobId(), 0);
+    EXPECT_EQ(app.printer.orientation(), c.orientation);
+    EXPECT_TRUE(app.idle());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(temporary.files().isEmpty())
+        << temporary.files().join(QLatin1Char(' ')).toStdString();
+    if (c.fault == QueueFault::RejectsJobs) {
+        bool asked = false;
+        EXPECT_TRUE(test::queueJobIds(queue->name(), &asked).isEmpty());
+        EXPECT_TRUE(asked);
+    }
+
+    // The program goes on: the same print on the test queue arrives.
+    app.choosePrinter(test::testQueueName());
+    app.turnTo(c.orientation);
+    app.print(c.sheet);
+    EXPECT_EQ(app.dialogs.errors.size(), 1u);
+    EXPECT_EQ(app.printer.orientation(), c.orientation);
+    ASSERT_GT(app.printer.lastJobId(), 0);
+    const QString output = test::waitForQueueOutput(app.printer.lastJobId(), 30000);
+    EXPECT_FALSE(output.isEmpty()) << "job " << app.printer.lastJobId() << " did not arrive";
+    QFile::remove(output);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnusableQueue,
+    ::testing::Values(QueueCase{"RejectingColorSamples", QueueFault::RejectsJobs,
+                                PrintedSheet::ColorSamples, Orientation::Portrait},
+                      QueueCase{"RejectingPrintArea", QueueFault::RejectsJobs,
+                                PrintedSheet::PrintArea, Orientation::Landscape},
+                      QueueCase{"DeletedColorSamples", QueueFault::Deleted,
+                                PrintedSheet::ColorSamples, Orientation::Portrait},
+                      QueueCase{"DeletedPrintArea", QueueFault::Deleted, PrintedSheet::PrintArea,
+                                Orientation::Landscape}),
+    [](const ::testing::TestParamInfo<QueueCase>& info) { return info.param.name; });
+
+// On the command line a queue that refuses jobs ends the print with the
+// error report's text and status 1.
+TEST_F(QueueOnTheSharedSystem, CommandLinePrintOnARejectingQueueFailsWithStatusOne) {
+    ASSERT_TRUE(queue->rejectJobs()) << queue->errorString().toStdString();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VEXMIRA_BINARY),
+                  {QStringLiteral("--print"), QStringLiteral("--printer"), queue->name()});
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QStringList said = QString::fromUtf8(program.readAllStandardError())
+                                 .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.back().startsWith(QStringLiteral("印刷できませんでした: ")))
+        << said.back().toStdString();
+    EXPECT_TRUE(said.back().endsWith(QLatin1Char('.'))) << said.back().toStdString();
+    bool asked = false;
+    EXPECT_TRUE(test::queueJobIds(queue->name(), &asked).isEmpty());
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
+}  // namespace vex

@@ -1,0 +1,74 @@
+#include "support/print_fault_window.h"
+
+#include <QAction>
+#include <QDir>
+#include <QTabWidget>
+
+#include "app/pages/color_sample_page.h"
+#include "app/pages/print_area_page.h"
+#include "app/progress_dialog.h"
+
+namespace vex::test {
+
+namespace {
+
+QAction* action(const TForm1& window, const char* name) {
+    return window.findChild<QAction*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+PrintFaultWindow::PrintFaultWindow() {
+    printer.setPdfOutputPrompt([this]() -> std::optional<QString> {
+        FileDialogSettings settings;
+        settings.title = QStringLiteral("PDFファイルへの印刷");
+        settings.defaultExtension = QStringLiteral("pdf");
+        return dialogs.saveFileName(settings, window.get());
+    });
+    window = std::make_unique<TForm1>(Platform{printer, screen, dialogs, shell});
+}
+
+PrintFaultWindow::~PrintFaultWindow() = default;
+
+void PrintFaultWindow::choosePrinter(const QString& name) {
+    dialogs.setupAction = [name](Printer& chosen) {
+        chosen.SetPrinterIndex(static_cast<int>(chosen.Printers().indexOf(name)));
+    };
+    action(*window, "PrintSetup1")->trigger();
+    dialogs.setupAction = nullptr;
+}
+
+void PrintFaultWindow::turnTo(Orientation orientation) {
+    if (printer.orientation() != orientation) action(*window, "ToolButton5")->trigger();
+}
+
+void PrintFaultWindow::print(PrintedSheet sheet) {
+    QWidget* page = sheet == PrintedSheet::ColorSamples
+                        ? static_cast<QWidget*>(window->colorSamplePage())
+                        : static_cast<QWidget*>(window->printAreaPage());
+    window->pageControl()->setCurrentWidget(page);
+    action(*window, "Print1")->trigger();
+}
+
+bool PrintFaultWindow::idle() const {
+    return window->findChild<TForm2*>() == nullptr && !printer.Printing();
+}
+
+TemporaryFilesFolder::TemporaryFilesFolder() {
+    hadSaved_ = qEnvironmentVariableIsSet("TMPDIR");
+    saved_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir_.path().toLocal8Bit());
+}
+
+TemporaryFilesFolder::~TemporaryFilesFolder() {
+    if (hadSaved_)
+        qputenv("TMPDIR", saved_);
+    else
+        qunsetenv("TMPDIR");
+}
+
+QStringList TemporaryFilesFolder::files() const {
+    return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+}  // namespace vex::test
