@@ -7,6 +7,7 @@
 #include "entry/color_list_file.h"
 #include "entry/color_list_storage.h"
 #include "platform/error.h"
+#include "support/child_process.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -67,27 +68,36 @@ TEST_F(ColorListStorageTest, SaveOntoAFolderLeavesItAlone) {
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("taken.dat"))).isDir());
 }
 
+#ifdef Q_OS_UNIX
 TEST_F(ColorListStorageTest, SaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
     const QString target = path(QStringLiteral("sub/list.dat"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     write(target, QByteArrayLiteral("earlier"));
-    QFile::setPermissions(path(QStringLiteral("sub")),
-                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    QFile probe(path(QStringLiteral("sub/probe")));
-    if (probe.open(QIODevice::WriteOnly)) {
-        probe.remove();
-        QFile::setPermissions(path(QStringLiteral("sub")), QFileDevice::ReadOwner |
-                                                               QFileDevice::WriteOwner |
-                                                               QFileDevice::ExeOwner);
-        GTEST_SKIP() << "folder permissions do not bind this user (running as root)";
-    }
-    EXPECT_THROW(saveColorListFile(target, {QStringLiteral("0000FF")}), Error);
+    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    // The save runs as an unprivileged user, for whom the permissions bind
+    // even when the tests run as the super-user.
+    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
+    QFile::setPermissions(path(QStringLiteral("sub")), readOnly);
+    test::ChildConditions unprivileged;
+    unprivileged.unprivileged = true;
+    const test::ChildOutcome outcome = test::runInChild(unprivileged, [&] {
+        try {
+            saveColorListFile(target, {QStringLiteral("0000FF")});
+            return QByteArrayLiteral("saved");
+        } catch (const Error& e) {
+            return e.message().toUtf8();
+        }
+    });
+    QFile::setPermissions(path(QStringLiteral("sub")), readOnly | QFileDevice::WriteOwner);
+    EXPECT_TRUE(outcome.exitedNormally);
+    EXPECT_TRUE(QString::fromUtf8(outcome.report).contains(QDir::toNativeSeparators(target)))
+        << outcome.report.toStdString();
     EXPECT_EQ(contents(target), QByteArrayLiteral("earlier"));
-    QFile::setPermissions(path(QStringLiteral("sub")),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(QDir(path(QStringLiteral("sub"))).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("list.dat")});
 }
+#endif
 
 #ifdef Q_OS_UNIX
 // The file size limit makes every write past it fail as a full disk does,
