@@ -167,17 +167,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, CancelAtEveryPoll, ::testing::ValuesIn(kPollCas
 class CancelOverThePrintSystem : public ::testing::TestWithParam<PollCase> {
   protected:
     void SetUp() override {
-        if (!test::testQueueAvailable(printer.Printers())) {
-            if (test::cupsRequired())
-                FAIL() << "the CUPS test queue VexPDF is not there (scripts/print-queue-up)";
-            GTEST_SKIP() << "no CUPS test queue VexPDF; run scripts/print-queue-up";
-        }
-        queue = std::make_unique<test::TemporaryQueue>();
-        if (!queue->isValid()) {
-            if (test::cupsRequired())
-                FAIL() << "cannot add a queue: " << queue->errorString().toStdString();
-            GTEST_SKIP() << "cannot add a queue: " << queue->errorString().toStdString();
-        }
+        queue = test::temporaryQueueForTest(printer.Printers());
+        if (!queue) return;
         printer.refreshPrinters();
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
         printer.setOrientation(GetParam().orientation);

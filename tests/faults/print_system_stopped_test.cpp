@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "support/cups_admin.h"
@@ -31,11 +30,9 @@ void PrintTo(const StoppedCase& c, std::ostream* os) {
 class PrintSystemStopped : public ::testing::TestWithParam<StoppedCase> {
   protected:
     void SetUp() override {
-        if (!system.isRunning()) {
-            if (test::cupsRequired())
-                FAIL() << "no private print system: " << system.errorString().toStdString();
-            GTEST_SKIP() << "no private print system: " << system.errorString().toStdString();
-        }
+        if (!system.isRunning())
+            return test::printSystemMissing("no private print system: " +
+                                            system.errorString().toStdString());
         queue = std::make_unique<test::TemporaryQueue>(system.socketPath());
         ASSERT_TRUE(queue->isValid()) << queue->errorString().toStdString();
         ASSERT_TRUE(test::runCupsTool(
@@ -60,18 +57,7 @@ TEST_P(PrintSystemStopped, PrintIsReportedAndTheProgramGoesOn) {
     ASSERT_TRUE(system.stop());
     app.print(c.sheet);
 
-    ASSERT_EQ(app.dialogs.errors.size(), 1u);
-    EXPECT_EQ(app.dialogs.errors.front().caption, QStringLiteral("Vexmira"));
-    EXPECT_TRUE(
-        app.dialogs.errors.front().text.startsWith(QStringLiteral("印刷できませんでした: ")))
-        << app.dialogs.errors.front().text.toStdString();
-    EXPECT_EQ(app.printer.lastJobId(), 0);
-    EXPECT_EQ(app.printer.orientation(), c.orientation);
-    EXPECT_TRUE(app.idle());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    // The job's file does not stay behind.
-    EXPECT_TRUE(temporary.files().isEmpty())
-        << temporary.files().join(QLatin1Char(' ')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(test::expectRefusedPrintReported(app, c.orientation, temporary));
 
     // The program goes on: the same sheet prints on the built-in PDF printer.
     QTemporaryDir out;

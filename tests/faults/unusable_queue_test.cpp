@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 
 #include "support/cups_admin.h"
@@ -37,19 +36,7 @@ bool breakQueue(test::TemporaryQueue& queue, QueueFault fault) {
 class QueueOnTheSharedSystem : public ::testing::Test {
   protected:
     void SetUp() override {
-        SystemPrinter probe;
-        if (!test::testQueueAvailable(probe.Printers())) {
-            if (test::cupsRequired())
-                FAIL() << "the CUPS test queue VexPDF is not there (scripts/print-queue-up)";
-            GTEST_SKIP() << "no CUPS test queue VexPDF; run scripts/print-queue-up";
-        }
-        queue = std::make_unique<test::TemporaryQueue>();
-        if (!queue->isValid()) {
-            if (test::cupsRequired())
-                FAIL() << "cannot add a queue: " << queue->errorString().toStdString();
-            GTEST_SKIP() << "cannot add a queue (lpadmin needs the print system's administrator): "
-                         << queue->errorString().toStdString();
-        }
+        queue = test::temporaryQueueForTest(SystemPrinter().Printers());
     }
 
     std::unique_ptr<test::TemporaryQueue> queue;
@@ -70,17 +57,7 @@ TEST_P(UnusableQueue, PrintIsReportedAndTheProgramGoesOn) {
     ASSERT_TRUE(breakQueue(*queue, c.fault)) << queue->errorString().toStdString();
     app.print(c.sheet);
 
-    ASSERT_EQ(app.dialogs.errors.size(), 1u);
-    EXPECT_EQ(app.dialogs.errors.front().caption, QStringLiteral("Vexmira"));
-    EXPECT_TRUE(
-        app.dialogs.errors.front().text.startsWith(QStringLiteral("印刷できませんでした: ")))
-        << app.dialogs.errors.front().text.toStdString();
-    EXPECT_EQ(app.printer.lastJobId(), 0);
-    EXPECT_EQ(app.printer.orientation(), c.orientation);
-    EXPECT_TRUE(app.idle());
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-    EXPECT_TRUE(temporary.files().isEmpty())
-        << temporary.files().join(QLatin1Char(' ')).toStdString();
+    ASSERT_NO_FATAL_FAILURE(test::expectRefusedPrintReported(app, c.orientation, temporary));
     if (c.fault == QueueFault::RejectsJobs) {
         bool asked = false;
         EXPECT_TRUE(test::queueJobIds(queue->name(), &asked).isEmpty());

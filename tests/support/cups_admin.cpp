@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "support/print_queue_output.h"
+
 namespace vex::test {
 
 QString cupsToolPath(const QString& tool) {
@@ -97,6 +99,20 @@ bool TemporaryQueue::remove() {
     valid_ = false;
     return runCupsTool(QStringLiteral("lpadmin"),
                        serverArguments() + QStringList{QStringLiteral("-x"), name_}, &error_);
+}
+
+std::unique_ptr<TemporaryQueue> temporaryQueueForTest(const QStringList& printers) {
+    if (!testQueueAvailable(printers)) {
+        printSystemMissing("no CUPS test queue VexPDF; run scripts/print-queue-up");
+        return nullptr;
+    }
+    auto queue = std::make_unique<TemporaryQueue>();
+    if (!queue->isValid()) {
+        printSystemMissing("cannot add a queue (lpadmin needs the print system's administrator): " +
+                           queue->errorString().toStdString());
+        return nullptr;
+    }
+    return queue;
 }
 
 }  // namespace vex::test

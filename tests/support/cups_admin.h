@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace vex::test {
 
@@ -50,5 +51,11 @@ class TemporaryQueue {
     QString error_;
     bool valid_ = false;
 };
+
+// A temporary queue on the shared print system for a test's set-up; when
+// the shared test queues (among `printers`) or lpadmin are not there, the
+// test is failed or skipped as printSystemMissing says, and the result is
+// empty.
+std::unique_ptr<TemporaryQueue> temporaryQueueForTest(const QStringList& printers);
 
 }  // namespace vex::test

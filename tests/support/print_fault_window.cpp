@@ -1,6 +1,9 @@
 #include "support/print_fault_window.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
+#include <QGuiApplication>
 #include <QDir>
 #include <QTabWidget>
 
@@ -69,6 +72,21 @@ TemporaryFilesFolder::~TemporaryFilesFolder() {
 
 QStringList TemporaryFilesFolder::files() const {
     return QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+void expectRefusedPrintReported(const PrintFaultWindow& app, Orientation orientation,
+                                const TemporaryFilesFolder& temporary) {
+    ASSERT_EQ(app.dialogs.errors.size(), 1u);
+    EXPECT_EQ(app.dialogs.errors.front().caption, QStringLiteral("Vexmira"));
+    EXPECT_TRUE(
+        app.dialogs.errors.front().text.startsWith(QStringLiteral("印刷できませんでした: ")))
+        << app.dialogs.errors.front().text.toStdString();
+    EXPECT_EQ(app.printer.lastJobId(), 0);
+    EXPECT_EQ(app.printer.orientation(), orientation);
+    EXPECT_TRUE(app.idle());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(temporary.files().isEmpty())
+        << temporary.files().join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace vex::test

@@ -59,4 +59,11 @@ class TemporaryFilesFolder {
     bool hadSaved_ = false;
 };
 
+// The checks after a print the print system refused: one standard error
+// report "印刷できませんでした: …", no job, the orientation as the user
+// left it, no progress dialog or open job, the normal cursor, and no job
+// file left in the temporary folder.
+void expectRefusedPrintReported(const PrintFaultWindow& app, Orientation orientation,
+                                const TemporaryFilesFolder& temporary);
+
 }  // namespace vex::test

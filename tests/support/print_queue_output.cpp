@@ -1,5 +1,7 @@
 #include "support/print_queue_output.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QStringList>
 #include <QTest>
@@ -34,6 +36,11 @@ QString waitForQueueOutput(int jobId, int timeoutMs) {
         timeoutMs);
     if (!arrived) return {};
     return waitForCompletePdf(found, timeoutMs) ? found : QString();
+}
+
+void printSystemMissing(const std::string& why) {
+    if (cupsRequired()) GTEST_FAIL() << why;
+    GTEST_SKIP() << why;
 }
 
 }  // namespace vex::test

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include <QString>
 
 namespace vex::test {
@@ -13,6 +15,11 @@ QString testQueueOutputFolder();
 // VEXMIRA_REQUIRE_CUPS=1 asks for a failure instead.
 bool testQueueAvailable(const QStringList& printers);
 bool cupsRequired();
+
+// Ends a test's set-up for want of the print system: a failure when
+// VEXMIRA_REQUIRE_CUPS=1 asks for it, a skip otherwise. The caller returns
+// right after.
+void printSystemMissing(const std::string& why);
 
 // The complete PDF the queue wrote for job `jobId`, waiting for it up to
 // `timeoutMs`; empty when it did not arrive.

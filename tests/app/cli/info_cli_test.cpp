@@ -12,16 +12,13 @@
 #include "platform/app_context.h"
 #include "platform/text_file.h"
 #include "support/fake_platform.h"
+#include "support/program_arguments.h"
 #include "support/read_only_folder.h"
 
 namespace vex {
 namespace {
 
-QStringList arguments(std::initializer_list<const char*> items) {
-    QStringList list{QStringLiteral("vexmira")};
-    for (const char* item : items) list << QString::fromUtf8(item);
-    return list;
-}
+using test::arguments;
 
 QByteArray bytesOf(const QString& name) {
     QFile file(name);

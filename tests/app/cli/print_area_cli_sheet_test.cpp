@@ -4,16 +4,13 @@
 #include "app/command_line.h"
 #include "platform/app_context.h"
 #include "support/fake_platform.h"
+#include "support/program_arguments.h"
 #include "support/recording_canvas.h"
 
 namespace vex {
 namespace {
 
-QStringList arguments(std::initializer_list<const char*> items) {
-    QStringList list{QStringLiteral("vexmira")};
-    for (const char* item : items) list << QString::fromUtf8(item);
-    return list;
-}
+using test::arguments;
 
 class PrintAreaCliTest : public ::testing::Test {
 protected:

@@ -11,16 +11,13 @@
 #include "sheets/sheet_scale.h"
 #include "sheets/user_color_rows.h"
 #include "support/fake_platform.h"
+#include "support/program_arguments.h"
 #include "support/recording_canvas.h"
 
 namespace vex {
 namespace {
 
-QStringList arguments(std::initializer_list<const char*> items) {
-    QStringList list{QStringLiteral("vexmira")};
-    for (const char* item : items) list << QString::fromUtf8(item);
-    return list;
-}
+using test::arguments;
 
 class RowCliSheetsTest : public ::testing::Test {
   protected:

@@ -5,16 +5,13 @@
 #include "platform/app_context.h"
 #include "sheets/page_box.h"
 #include "support/fake_platform.h"
+#include "support/program_arguments.h"
 #include "support/recording_canvas.h"
 
 namespace vex {
 namespace {
 
-QStringList arguments(std::initializer_list<const char*> items) {
-    QStringList list{QStringLiteral("vexmira")};
-    for (const char* item : items) list << QString::fromUtf8(item);
-    return list;
-}
+using test::arguments;
 
 class WebColorCliTest : public ::testing::Test {
   protected:
