@@ -2,10 +2,13 @@
 
 #ifdef Q_OS_UNIX
 #include <grp.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <exception>
@@ -16,6 +19,7 @@ namespace {
 
 constexpr int kSetUpFailed = 90;
 constexpr int kBodyThrew = 91;
+constexpr int kChildTimeoutMs = 60'000;
 
 bool applyConditions(const ChildConditions& conditions) {
     if (conditions.fileSizeLimit) {
@@ -81,7 +85,19 @@ ChildOutcome runInChild(const ChildConditions& conditions,
     close(channel[1]);
     ChildOutcome outcome;
     char buffer[4096];
+    // A child that hangs is killed, so the test fails instead of waiting for
+    // the test runner's own time-out.
+    pollfd reading{channel[0], POLLIN, 0};
     for (;;) {
+        const int ready = poll(&reading, 1, kChildTimeoutMs);
+        if (ready == 0) {
+            kill(child, SIGKILL);
+            break;
+        }
+        if (ready < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
         const ssize_t got = ::read(channel[0], buffer, sizeof buffer);
         if (got <= 0) break;
         outcome.report.append(buffer, got);

@@ -29,7 +29,8 @@ struct ChildOutcome {
 };
 
 // Forks, sets up the conditions in the child, runs `body` there and hands
-// back what it returned. The child never returns into the test runner.
+// back what it returned. The child never returns into the test runner; one
+// that has not finished within a minute is killed (exitedNormally false).
 // `liftFileSizeLimit` inside the body takes the limit away again, so the
 // body can show the program goes on once the disk has room.
 ChildOutcome runInChild(const ChildConditions& conditions, const std::function<QByteArray()>& body);
