@@ -25,21 +25,7 @@ namespace {
 
 using test::PrintedSheet;
 
-struct SheetCase {
-    const char* name;
-    PrintedSheet sheet;
-    Orientation orientation;  // chosen by the user before the print
-};
-
-// Failure messages name the case.
-void PrintTo(const SheetCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
-const SheetCase kSheets[] = {
-    {"ColorSamplesFromPortrait", PrintedSheet::ColorSamples, Orientation::Portrait},
-    {"PrintAreaInLandscape", PrintedSheet::PrintArea, Orientation::Landscape},
-};
+using test::SheetCase;
 
 std::string caseName(const ::testing::TestParamInfo<SheetCase>& info) {
     return info.param.name;
@@ -182,7 +168,8 @@ TEST_P(PdfPrinterOutput, UnwritableFolderIsReportedAndKeepsTheEarlierFile) {
 
 #endif
 
-INSTANTIATE_TEST_SUITE_P(Sheets, PdfPrinterOutput, ::testing::ValuesIn(kSheets), caseName);
+INSTANTIATE_TEST_SUITE_P(Sheets, PdfPrinterOutput, ::testing::ValuesIn(test::kFaultSheets),
+                         caseName);
 
 #ifdef Q_OS_UNIX
 

@@ -13,21 +13,12 @@ namespace {
 
 using test::PrintedSheet;
 
-struct StoppedCase {
-    const char* name;
-    PrintedSheet sheet;
-    Orientation orientation;  // chosen by the user before the print
-};
-
-// Failure messages name the case.
-void PrintTo(const StoppedCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using test::SheetCase;
 
 // The window starts on a queue of a print system of the test's own, which
 // then stops before the print: the print fails with the print system's
 // error, which the window reports, and the program goes on.
-class PrintSystemStopped : public ::testing::TestWithParam<StoppedCase> {
+class PrintSystemStopped : public ::testing::TestWithParam<SheetCase> {
   protected:
     void SetUp() override {
         if (!system.isRunning())
@@ -46,7 +37,7 @@ class PrintSystemStopped : public ::testing::TestWithParam<StoppedCase> {
 };
 
 TEST_P(PrintSystemStopped, PrintIsReportedAndTheProgramGoesOn) {
-    const StoppedCase& c = GetParam();
+    const SheetCase& c = GetParam();
     test::TemporaryFilesFolder temporary;
     test::PrintFaultWindow app;
     // Start-up chose the private system's default queue.
@@ -74,10 +65,8 @@ TEST_P(PrintSystemStopped, PrintIsReportedAndTheProgramGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sheets, PrintSystemStopped,
-    ::testing::Values(
-        StoppedCase{"ColorSamplesFromPortrait", PrintedSheet::ColorSamples, Orientation::Portrait},
-        StoppedCase{"PrintAreaInLandscape", PrintedSheet::PrintArea, Orientation::Landscape}),
-    [](const ::testing::TestParamInfo<StoppedCase>& info) { return info.param.name; });
+    ::testing::ValuesIn(test::kFaultSheets),
+    [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vex

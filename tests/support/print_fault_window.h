@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <ostream>
 
 #include "app/main_window.h"
 #include "platform/system_printer.h"
@@ -14,6 +15,23 @@ namespace vex::test {
 
 // The sheet prints that run a progress job.
 enum class PrintedSheet { ColorSamples, PrintArea };
+
+// A sheet printed after the user chose an orientation, named for the test.
+struct SheetCase {
+    const char* name;
+    PrintedSheet sheet;
+    Orientation orientation;  // chosen by the user before the print
+};
+
+// Failure messages name the case.
+inline void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+
+// The two print jobs with progress, each from the orientation the other
+// does not force: colour samples from portrait, the print area in landscape.
+inline const SheetCase kFaultSheets[] = {
+    {"ColorSamplesFromPortrait", PrintedSheet::ColorSamples, Orientation::Portrait},
+    {"PrintAreaInLandscape", PrintedSheet::PrintArea, Orientation::Landscape},
+};
 
 // The main window on the real printer object (whatever print system this
 // process is pointed at when it is made), with the fake screen, scripted
