@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "app/pages/color_samples.h"
-#include "app/print_job.h"
 #include "bench_support.h"
+#include "jobs/print_job.h"
 #include "platform/painter_canvas.h"
 #include "sheets/drawing_state.h"
 

@@ -49,7 +49,7 @@ void BM_StartupMainWindow(benchmark::State& state) {
         QtScreen screen;
         ConsoleDialogs dialogs;
         QtShell shell;
-        auto window = std::make_unique<TForm1>(Platform{printer, screen, dialogs, shell});
+        auto window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
         if (!showUntilPainted(*window)) state.SkipWithError("the window was never painted");
         destroyUntimed(state, window);
     }

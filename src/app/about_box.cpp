@@ -34,7 +34,7 @@ QString authorCredit() {
     return QStringLiteral("Orvane Software");
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(applicationTitle());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -48,33 +48,35 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
     colors.setColor(QPalette::WindowText, Qt::black);
     setPalette(colors);
 
-    QLabel* label2 = makeLabel(this, "Label2", QStringLiteral("Orvane  ソフトウェアライブラリ"),
-                               QRect(55, 9, 183, 13), 13, true);
-    QPalette blue = label2->palette();
+    QLabel* libraryLabel =
+        makeLabel(this, "Label2", QStringLiteral("Orvane  ソフトウェアライブラリ"),
+                  QRect(55, 9, 183, 13), 13, true);
+    QPalette blue = libraryLabel->palette();
     blue.setColor(QPalette::WindowText, Qt::blue);
-    label2->setPalette(blue);
+    libraryLabel->setPalette(blue);
 
-    auto* panel1 = new QFrame(this);
-    panel1->setObjectName(QStringLiteral("Panel1"));
-    panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel1->setGeometry(8, 32, 277, 137);
-    setHelpContext(panel1, kHelpContext);
+    auto* infoPanel = new QFrame(this);
+    infoPanel->setObjectName(QStringLiteral("Panel1"));
+    infoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    infoPanel->setGeometry(8, 32, 277, 137);
+    setHelpContext(infoPanel, kHelpContext);
 
-    auto* icon = new QLabel(panel1);
+    auto* icon = new QLabel(infoPanel);
     icon->setObjectName(QStringLiteral("ProgramIcon"));
     icon->setGeometry(8, 8, 32, 32);
     icon->setPixmap(programIcon().pixmap(32, 32));
-    makeLabel(panel1, "ProductName", QStringLiteral("Vexmira"), QRect(84, 16, 149, 16), 16, true);
-    Version_ = makeLabel(panel1, "Version", QString(), QRect(174, 63, 59, 16), 16, true);
-    makeLabel(panel1, "Copyright", authorCredit(), QRect(116, 109, 145, 13), 13, false);
+    makeLabel(infoPanel, "ProductName", QStringLiteral("Vexmira"), QRect(84, 16, 149, 16), 16,
+              true);
+    versionLabel_ = makeLabel(infoPanel, "Version", QString(), QRect(174, 63, 59, 16), 16, true);
+    makeLabel(infoPanel, "Copyright", authorCredit(), QRect(116, 109, 145, 13), 13, false);
 
-    OKButton_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
-    OKButton_->setObjectName(QStringLiteral("OKButton"));
-    OKButton_->setGeometry(198, 175, 83, 33);
-    OKButton_->setDefault(true);
-    setHelpContext(OKButton_, kHelpContext);
-    connect(OKButton_, &QPushButton::clicked, this, &QDialog::accept);
-    OKButton_->setFocus();
+    closeButton_ = new QPushButton(QStringLiteral("閉じる(&C)"), this);
+    closeButton_->setObjectName(QStringLiteral("OKButton"));
+    closeButton_->setGeometry(198, 175, 83, 33);
+    closeButton_->setDefault(true);
+    setHelpContext(closeButton_, kHelpContext);
+    connect(closeButton_, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton_->setFocus();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect frame(QPoint(0, 0), size());
@@ -84,8 +86,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void showAboutBox(QWidget* parent) {
-    TAboutBox box(parent);
-    box.Version()->setText(QStringLiteral("Ver. 4.1"));
+    AboutBox box(parent);
+    box.versionLabel()->setText(QStringLiteral("Ver. 4.1"));
     box.exec();
 }
 

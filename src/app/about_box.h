@@ -9,17 +9,17 @@ namespace vex {
 
 // The About box: the program's name, icon, version and the author's credit
 // line, closed with "閉じる(&C)".
-class TAboutBox : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
   public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    explicit AboutBox(QWidget* parent = nullptr);
 
-    QLabel* Version() const { return Version_; }
-    QPushButton* OKButton() const { return OKButton_; }
+    QLabel* versionLabel() const { return versionLabel_; }
+    QPushButton* closeButton() const { return closeButton_; }
 
   private:
-    QLabel* Version_;
-    QPushButton* OKButton_;
+    QLabel* versionLabel_;
+    QPushButton* closeButton_;
 };
 
 // The author's credit line in the About box.

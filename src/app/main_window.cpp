@@ -57,11 +57,14 @@ QMenu* makeMenu(QWidget* owner, const char* name, const QString& caption, int he
 
 }  // namespace
 
-QString TForm1::noPrinterMessage() {
-    return QStringLiteral("プリンタの設定が異常を知らせました。\n「スタート－設定－プリンタ」で設定を確認して下さい。");
+QString MainWindow::noPrinterMessage() {
+    return QStringLiteral(
+        "プリンタの設定が異常を知らせました。\n「スタート－設定－プリンタ」で設定を確認して下さい"
+        "。");
 }
 
-TForm1::TForm1(Platform platform, QWidget* parent) : QMainWindow(parent), context_(platform) {
+MainWindow::MainWindow(Platform platform, QWidget* parent)
+    : QMainWindow(parent), context_(platform) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(programIcon());
@@ -75,29 +78,31 @@ TForm1::TForm1(Platform platform, QWidget* parent) : QMainWindow(parent), contex
     context_.printerInfo = [this] { return printerInfoOn(); };
     context_.updatePaperCaption = [this] { UpdatePaperCaption(); };
     context_.createProgressView = [this]() -> std::unique_ptr<ProgressView> {
-        return std::make_unique<TForm2>(context_.can, this);
+        return std::make_unique<ProgressDialog>(context_.can, this);
     };
 
     buildPages();
     buildToolBar();
     buildMenus();
-    FormCreate();
+    runStartup();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::guarded(const std::function<void()>& command) { runGuarded(context_.dialogs(), this, command); }
+void MainWindow::guarded(const std::function<void()>& command) {
+    runGuarded(context_.dialogs(), this, command);
+}
 
-void TForm1::buildPages() {
-    PageControl1_ = new QTabWidget(this);
-    PageControl1_->setObjectName(QStringLiteral("PageControl1"));
-    setHelpContext(PageControl1_, 1);
-    TabSheet1_ = new ColorSamplePage(context_);
-    TabSheet4_ = new GradationPage(context_);
-    TabSheet5_ = new SpecifiedColorPage(context_);
-    TabSheet7_ = new WebColorPage(context_);
-    TabSheet2_ = new PrintAreaPage(context_);
-    TabSheet3_ = new DeviceInfoPage(context_);
+void MainWindow::buildPages() {
+    pageTabs_ = new QTabWidget(this);
+    pageTabs_->setObjectName(QStringLiteral("PageControl1"));
+    setHelpContext(pageTabs_, 1);
+    colorSamplePage_ = new ColorSamplePage(context_);
+    gradationPage_ = new GradationPage(context_);
+    specifiedColorPage_ = new SpecifiedColorPage(context_);
+    webColorPage_ = new WebColorPage(context_);
+    printAreaPage_ = new PrintAreaPage(context_);
+    deviceInfoPage_ = new DeviceInfoPage(context_);
 
     struct PageInfo {
         QWidget* page;
@@ -106,54 +111,60 @@ void TForm1::buildPages() {
         int helpContext;
     };
     const PageInfo pages[] = {
-        {TabSheet1_, QStringLiteral("色見本の表示"),
-         QStringLiteral("色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに調整します。"), 27},
-        {TabSheet4_, QStringLiteral("階調見本の表示"), QString(), 163},
-        {TabSheet5_, QStringLiteral("指定色の表示"), QString(), 265},
-        {TabSheet7_, QStringLiteral("Web色の表示"), QString(), 0},
-        {TabSheet2_, QStringLiteral("印刷範囲の表示"), QStringLiteral("印刷範囲を表示します。表示は長方形と対角線です。"), 61},
-        {TabSheet3_, QStringLiteral("画面とプリンターの情報"), QStringLiteral("画面とﾌﾟﾘﾝﾀの情報を表示します。"), 10004},
+        {colorSamplePage_, QStringLiteral("色見本の表示"),
+         QStringLiteral(
+             "色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに調整します。"),
+         27},
+        {gradationPage_, QStringLiteral("階調見本の表示"), QString(), 163},
+        {specifiedColorPage_, QStringLiteral("指定色の表示"), QString(), 265},
+        {webColorPage_, QStringLiteral("Web色の表示"), QString(), 0},
+        {printAreaPage_, QStringLiteral("印刷範囲の表示"),
+         QStringLiteral("印刷範囲を表示します。表示は長方形と対角線です。"), 61},
+        {deviceInfoPage_, QStringLiteral("画面とプリンターの情報"),
+         QStringLiteral("画面とﾌﾟﾘﾝﾀの情報を表示します。"), 10004},
     };
     for (const PageInfo& info : pages) {
         if (!info.hint.isEmpty()) setWidgetHint(info.page, info.hint, false);
         if (info.helpContext != 0) setHelpContext(info.page, info.helpContext);
-        PageControl1_->addTab(info.page, info.caption);
+        pageTabs_->addTab(info.page, info.caption);
     }
-    setCentralWidget(PageControl1_);
-    connect(PageControl1_, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    setCentralWidget(pageTabs_);
+    connect(pageTabs_, &QTabWidget::currentChanged, this, [this] { onPageChanged(); });
     // Entering the print-area page sizes its box and draws it.
-    connect(PageControl1_, &QTabWidget::currentChanged, this, [this] {
-        if (PageControl1_->currentWidget() == TabSheet2_) guarded([this] { TabSheet2_->TabSheet2Enter(); });
+    connect(pageTabs_, &QTabWidget::currentChanged, this, [this] {
+        if (pageTabs_->currentWidget() == printAreaPage_)
+            guarded([this] { printAreaPage_->onEntered(); });
     });
-    PageControl1_->installEventFilter(this);
+    pageTabs_->installEventFilter(this);
 
-    StatusBar1_ = new QStatusBar(this);
-    StatusBar1_->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1_->setFixedHeight(19);
-    StatusBar1_->setSizeGripEnabled(false);
-    setHelpContext(StatusBar1_, 10000);
-    setStatusBar(StatusBar1_);
+    statusBar_ = new QStatusBar(this);
+    statusBar_->setObjectName(QStringLiteral("StatusBar1"));
+    statusBar_->setFixedHeight(19);
+    statusBar_->setSizeGripEnabled(false);
+    setHelpContext(statusBar_, 10000);
+    setStatusBar(statusBar_);
 }
 
-void TForm1::buildToolBar() {
-    ToolBar1_ = new QToolBar(this);
-    ToolBar1_->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1_->setMovable(false);
-    ToolBar1_->setFloatable(false);
-    ToolBar1_->setIconSize(QSize(20, 20));
-    ToolBar1_->setFixedHeight(26);
-    ToolBar1_->setContextMenuPolicy(Qt::PreventContextMenu);
-    ToolBar1_->setStyleSheet(QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } "
-                                            "QToolBar::separator { width: 8px; }"));
-    setHelpContext(ToolBar1_, 59);
-    addToolBar(Qt::TopToolBarArea, ToolBar1_);
+void MainWindow::buildToolBar() {
+    toolBar_ = new QToolBar(this);
+    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
+    toolBar_->setMovable(false);
+    toolBar_->setFloatable(false);
+    toolBar_->setIconSize(QSize(20, 20));
+    toolBar_->setFixedHeight(26);
+    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
+    toolBar_->setStyleSheet(
+        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } "
+                       "QToolBar::separator { width: 8px; }"));
+    setHelpContext(toolBar_, 59);
+    addToolBar(Qt::TopToolBarArea, toolBar_);
 
     auto addButton = [this](const char* name, int image, const QString& hint, auto handler) {
         auto* action = new QAction(toolbarIcon(image), QString(), this);
         action->setObjectName(QString::fromLatin1(name));
         setActionHint(action, hint, true);
-        ToolBar1_->addAction(action);
-        if (QWidget* button = ToolBar1_->widgetForAction(action)) {
+        toolBar_->addAction(action);
+        if (QWidget* button = toolBar_->widgetForAction(action)) {
             button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
             button->setFixedSize(27, 26);
         }
@@ -161,33 +172,40 @@ void TForm1::buildToolBar() {
         return action;
     };
 
-    ToolBar1_->addSeparator();
-    addButton("ToolButton1", 0, QStringLiteral("印刷|印刷します。"), [this] { Print1Click(); });
-    ToolBar1_->addSeparator();
-    addButton("ToolButton3", 1, QStringLiteral("用紙|用紙を設定します。"), [this] { PrintSetup1Click(); });
+    toolBar_->addSeparator();
+    addButton("ToolButton1", 0, QStringLiteral("印刷|印刷します。"), [this] { onPrintClicked(); });
+    toolBar_->addSeparator();
+    addButton("ToolButton3", 1, QStringLiteral("用紙|用紙を設定します。"),
+              [this] { onPrintSetupClicked(); });
     addButton("ToolButton5", 2, QStringLiteral("ﾀﾃﾖｺ|用紙をﾀﾃ･ﾖｺに変更します。(印刷範囲ﾍﾟｰｼﾞ)"),
-              [this] { ToolButton5Click(); });
-    ToolBar1_->addSeparator();
-    addButton("ToolButton7", 3, QStringLiteral("情報保存|画面とﾌﾟﾘﾝﾀの情報を保存します。"), [this] { MsaveClick(); });
-    ToolBar1_->addSeparator();
+              [this] { onOrientationClicked(); });
+    toolBar_->addSeparator();
+    addButton("ToolButton7", 3, QStringLiteral("情報保存|画面とﾌﾟﾘﾝﾀの情報を保存します。"),
+              [this] { onSaveInfoClicked(); });
+    toolBar_->addSeparator();
     // The help button shows its hint and does nothing when pressed.
     addButton("ToolButton9", 4, QStringLiteral("ﾍﾙﾌﾟ|ﾍﾙﾌﾟを表示します。"), [] {});
-    ToolBar1_->addSeparator();
+    toolBar_->addSeparator();
 
-    Lpaper_ = new QToolButton(this);
-    Lpaper_->setObjectName(QStringLiteral("Lpaper"));
-    Lpaper_->setAutoRaise(true);
-    Lpaper_->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    Lpaper_->setFixedSize(264, 26);
-    Lpaper_->setStyleSheet(QStringLiteral("QToolButton { text-align: left; padding-left: 4px; }"));
-    setWidgetHint(Lpaper_, QStringLiteral("印刷用紙の設定|印刷用紙の大きさです。クリックすると、用紙を変更できます。"), true);
-    connect(Lpaper_, &QToolButton::clicked, this, [this] { guarded([this] { PrintSetup1Click(); }); });
-    ToolBar1_->addWidget(Lpaper_);
-    ToolBar1_->addSeparator();
-    addButton("ToolButton4", 5, QStringLiteral("終了|終了します。"), [this] { Exit1Click(); });
+    paperCaption_ = new QToolButton(this);
+    paperCaption_->setObjectName(QStringLiteral("Lpaper"));
+    paperCaption_->setAutoRaise(true);
+    paperCaption_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    paperCaption_->setFixedSize(264, 26);
+    paperCaption_->setStyleSheet(
+        QStringLiteral("QToolButton { text-align: left; padding-left: 4px; }"));
+    setWidgetHint(
+        paperCaption_,
+        QStringLiteral("印刷用紙の設定|印刷用紙の大きさです。クリックすると、用紙を変更できます。"),
+        true);
+    connect(paperCaption_, &QToolButton::clicked, this,
+            [this] { guarded([this] { onPrintSetupClicked(); }); });
+    toolBar_->addWidget(paperCaption_);
+    toolBar_->addSeparator();
+    addButton("ToolButton4", 5, QStringLiteral("終了|終了します。"), [this] { onExitClicked(); });
 }
 
-void TForm1::buildMenus() {
+void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
@@ -199,91 +217,98 @@ void TForm1::buildMenus() {
     QMenu* file = makeMenu(this, "File1", QStringLiteral("ファイル(&F)"), 8);
     file->addAction(bind(makeAction(this, "Print1", QStringLiteral("印刷(&P)"), 10,
                                     QStringLiteral("現在のページの内容を印刷します。")),
-                         [this] { Print1Click(); }));
+                         [this] { onPrintClicked(); }));
     file->addAction(bind(makeAction(this, "PrintSetup1", QStringLiteral("印刷設定(&R)..."), 10009,
                                     QStringLiteral("用紙の大きさやプリンターの設定をします。")),
-                         [this] { PrintSetup1Click(); }));
+                         [this] { onPrintSetupClicked(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N6"));
     file->addAction(bind(makeAction(this, "Msave", QStringLiteral("情報をファイルに保存(&S)"), 62,
                                     QStringLiteral("画面とプリンタの情報をファイルに保存します。")),
-                         [this] { MsaveClick(); }));
+                         [this] { onSaveInfoClicked(); }));
     file->addAction(bind(makeAction(this, "Msave2", QStringLiteral("情報ファイルの閲覧(&I)"), 63,
                                     QStringLiteral("情報ファイルを閲覧します。")),
-                         [this] { Msave2Click(); }));
+                         [this] { onViewInfoClicked(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
     file->addAction(bind(makeAction(this, "Exit1", QStringLiteral("終了(&X)"), 12,
                                     QStringLiteral("終了します。ご利用ありがとうございました。")),
-                         [this] { Exit1Click(); }));
+                         [this] { onExitClicked(); }));
     bar->addMenu(file);
 
     QMenu* settings = makeMenu(this, "S1", QStringLiteral("設定(&S)"), 55);
-    Mdelphi_ = makeMenu(this, "Mdelphi", QStringLiteral("Delphiスタイル表示(&D)"), 55,
-                        QStringLiteral("色名や模様名をDelphiのスタイルで表示します。(色見本の表示ページ)"));
-    MdelphiOn_ = makeAction(this, "MdelphiOn", QStringLiteral("表示する(&Y)"), 55,
-                            QStringLiteral("色名や模様名をDelphiのｽﾀｲﾙで表示します。"));
-    MdelphiOff_ = makeAction(this, "MdelphiOff", QStringLiteral("表示しない(&N)"), 55,
-                             QStringLiteral("色名や模様名をDelphiのｽﾀｲﾙで表示しません。"));
-    MprinterInfo_ = makeMenu(this, "MprinterInfo", QStringLiteral("プリンタ情報表示(&P)"), 55,
-                             QStringLiteral("プリンタの情報を表示します。(印刷範囲の表示ページ)"));
-    MprinterInfoOn_ = makeAction(this, "MprinterInfoOn", QStringLiteral("表示する(&Y)"), 10003,
-                                 QStringLiteral("プリンタ情報を表示します。"));
-    MprinterInfoOff_ = makeAction(this, "MprinterInfoOff", QStringLiteral("表示しない(&N)"), 10003,
-                                  QStringLiteral("プリンタ情報を表示しません。"));
-    for (QAction* item : {MdelphiOn_, MdelphiOff_, MprinterInfoOn_, MprinterInfoOff_}) item->setCheckable(true);
+    identifierNamesMenu_ = makeMenu(
+        this, "Mdelphi", QStringLiteral("Delphiスタイル表示(&D)"), 55,
+        QStringLiteral("色名や模様名をDelphiのスタイルで表示します。(色見本の表示ページ)"));
+    identifierNamesOnItem_ = makeAction(this, "MdelphiOn", QStringLiteral("表示する(&Y)"), 55,
+                                        QStringLiteral("色名や模様名をDelphiのｽﾀｲﾙで表示します。"));
+    identifierNamesOffItem_ =
+        makeAction(this, "MdelphiOff", QStringLiteral("表示しない(&N)"), 55,
+                   QStringLiteral("色名や模様名をDelphiのｽﾀｲﾙで表示しません。"));
+    printerInfoMenu_ =
+        makeMenu(this, "MprinterInfo", QStringLiteral("プリンタ情報表示(&P)"), 55,
+                 QStringLiteral("プリンタの情報を表示します。(印刷範囲の表示ページ)"));
+    printerInfoOnItem_ = makeAction(this, "MprinterInfoOn", QStringLiteral("表示する(&Y)"), 10003,
+                                    QStringLiteral("プリンタ情報を表示します。"));
+    printerInfoOffItem_ = makeAction(this, "MprinterInfoOff", QStringLiteral("表示しない(&N)"),
+                                     10003, QStringLiteral("プリンタ情報を表示しません。"));
+    for (QAction* item :
+         {identifierNamesOnItem_, identifierNamesOffItem_, printerInfoOnItem_, printerInfoOffItem_})
+        item->setCheckable(true);
     // Radio look; the switch handlers below set both items of a pair
     // themselves, so a click on the checked item flips the switch too.
     auto* delphiGroup = new QActionGroup(this);
     delphiGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    delphiGroup->addAction(MdelphiOn_);
-    delphiGroup->addAction(MdelphiOff_);
+    delphiGroup->addAction(identifierNamesOnItem_);
+    delphiGroup->addAction(identifierNamesOffItem_);
     auto* infoGroup = new QActionGroup(this);
     infoGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    infoGroup->addAction(MprinterInfoOn_);
-    infoGroup->addAction(MprinterInfoOff_);
-    for (QAction* item : {MdelphiOn_, MdelphiOff_}) bind(item, [this] { MdelphiOnClick(); });
-    for (QAction* item : {MprinterInfoOn_, MprinterInfoOff_}) bind(item, [this] { MprinterInfoOnClick(); });
-    Mdelphi_->addAction(MdelphiOn_);
-    Mdelphi_->addAction(MdelphiOff_);
-    MprinterInfo_->addAction(MprinterInfoOn_);
-    MprinterInfo_->addAction(MprinterInfoOff_);
-    MprinterInfo_->setEnabled(false);
-    settings->addMenu(Mdelphi_);
-    settings->addMenu(MprinterInfo_);
+    infoGroup->addAction(printerInfoOnItem_);
+    infoGroup->addAction(printerInfoOffItem_);
+    for (QAction* item : {identifierNamesOnItem_, identifierNamesOffItem_})
+        bind(item, [this] { onIdentifierNamesClicked(); });
+    for (QAction* item : {printerInfoOnItem_, printerInfoOffItem_})
+        bind(item, [this] { onPrinterInfoClicked(); });
+    identifierNamesMenu_->addAction(identifierNamesOnItem_);
+    identifierNamesMenu_->addAction(identifierNamesOffItem_);
+    printerInfoMenu_->addAction(printerInfoOnItem_);
+    printerInfoMenu_->addAction(printerInfoOffItem_);
+    printerInfoMenu_->setEnabled(false);
+    settings->addMenu(identifierNamesMenu_);
+    settings->addMenu(printerInfoMenu_);
     bar->addMenu(settings);
 
     QMenu* help = makeMenu(this, "Help1", QStringLiteral("ヘルプ(&H)"), 1);
     help->addAction(bind(makeAction(this, "HowtoUseHelp1", QStringLiteral("使い方(&H)"), 1,
                                     QStringLiteral("使い方を表示します。")),
-                         [this] { HowtoUseHelp1Click(); }));
+                         [this] { onUsageHelpClicked(); }));
     help->addSeparator()->setObjectName(QStringLiteral("N3"));
     help->addAction(bind(makeAction(this, "K1", QStringLiteral("Orvaneホームページ(&K)"), 1,
                                     QStringLiteral("作者ホームページを開きます。")),
-                         [this] { K1Click(); }));
+                         [this] { onHomePageClicked(); }));
     help->addSeparator()->setObjectName(QStringLiteral("N1"));
     help->addAction(bind(makeAction(this, "About1", QStringLiteral("バージョン情報(&A)..."), 1,
                                     QStringLiteral("バージョン情報を表示します。")),
-                         [this] { About1Click(); }));
+                         [this] { onAboutClicked(); }));
     bar->addMenu(help);
 
-    MPrinterName_ = makeAction(this, "MPrinterName", QStringLiteral("プリンタ"), 0, QString());
-    bind(MPrinterName_, [this] { MPrinterNameClick(); });
-    bar->addAction(MPrinterName_);
+    printerNameItem_ = makeAction(this, "MPrinterName", QStringLiteral("プリンタ"), 0, QString());
+    bind(printerNameItem_, [this] { onPrinterNameClicked(); });
+    bar->addAction(printerNameItem_);
 
-    PopupMenu1_ = new QMenu(this);
-    PopupMenu1_->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu1_->addAction(bind(makeAction(this, "Print2", QStringLiteral("印刷"), 10,
-                                           QStringLiteral("色見本を印刷します。")),
-                                [this] { Print1Click(); }));
-    PopupMenu1_->addSeparator()->setObjectName(QStringLiteral("N5"));
-    PopupMenu1_->addAction(bind(makeAction(this, "Exit2", QStringLiteral("終了"), 12,
-                                           QStringLiteral("終了します。")),
-                                [this] { Exit1Click(); }));
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
+    contextMenu_->addAction(bind(makeAction(this, "Print2", QStringLiteral("印刷"), 10,
+                                            QStringLiteral("色見本を印刷します。")),
+                                 [this] { onPrintClicked(); }));
+    contextMenu_->addSeparator()->setObjectName(QStringLiteral("N5"));
+    contextMenu_->addAction(
+        bind(makeAction(this, "Exit2", QStringLiteral("終了"), 12, QStringLiteral("終了します。")),
+             [this] { onExitClicked(); }));
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { PopupMenu1_->popup(mapToGlobal(pos)); });
+            [this](const QPoint& pos) { contextMenu_->popup(mapToGlobal(pos)); });
 }
 
-void TForm1::FormCreate() {
+void MainWindow::runStartup() {
     Printer& printer = context_.printer();
     try {
         printer.SetPrinterIndex(printer.PrinterIndex());
@@ -293,33 +318,34 @@ void TForm1::FormCreate() {
     guarded([this] {
         setGeometry(context_.screen().workArea());
         // The status bar follows hints through event(); see ShowHint.
-        setProperty("helpFile", QFileInfo(QCoreApplication::applicationFilePath()).path() + QLatin1Char('/') +
-                                    QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
-                                    QStringLiteral(".HLP"));
+        setProperty("helpFile",
+                    QFileInfo(QCoreApplication::applicationFilePath()).path() + QLatin1Char('/') +
+                        QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
+                        QStringLiteral(".HLP"));
         ReadPrinterGeometry(context_.printer());
-        TabSheet3_->ShowDeviceInfo();
-        TabSheet2_->SizePrintAreaBox();
-        PageControl1_->setCurrentWidget(TabSheet1_);
+        deviceInfoPage_->ShowDeviceInfo();
+        printAreaPage_->SizePrintAreaBox();
+        pageTabs_->setCurrentWidget(colorSamplePage_);
         setIdentifierNames(true);
         setPrinterInfo(true);
-        PageControl1Change();
-        MPrinterName_->setText(context_.printer().PrinterName());
-        TabSheet7_->FillWebColorList(1);
+        onPageChanged();
+        printerNameItem_->setText(context_.printer().PrinterName());
+        webColorPage_->FillWebColorList(1);
     });
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
+void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    guarded([this] { FormResize(); });
+    guarded([this] { onResized(); });
 }
 
-void TForm1::FormResize() {
-    TabSheet1_->PaintBox1Paint();
-    TabSheet2_->PaintBox2Paint();
-    TabSheet3_->setLeftPanelWidth(leftPanelWidth(width(), TabSheet3_->splitterWidth()));
+void MainWindow::onResized() {
+    colorSamplePage_->paintColorSamples();
+    printAreaPage_->paintPrintArea();
+    deviceInfoPage_->setLeftPanelWidth(leftPanelWidth(width(), deviceInfoPage_->splitterWidth()));
 }
 
-bool TForm1::event(QEvent* event) {
+bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
         return true;
@@ -327,93 +353,120 @@ bool TForm1::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Focus entering the tab control runs the page change too.
-    if (watched == PageControl1_ && event->type() == QEvent::FocusIn) PageControl1Change();
+    if (watched == pageTabs_ && event->type() == QEvent::FocusIn) onPageChanged();
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm1::ShowHint(const QString& hint) { StatusBar1_->showMessage(statusPartOfHint(hint)); }
-
-void TForm1::PageControl1Change() {
-    QWidget* active = PageControl1_->currentWidget();
-    Mdelphi_->setEnabled(active == TabSheet1_);
-    Mdelphi_->menuAction()->setEnabled(active == TabSheet1_);
-    MprinterInfo_->setEnabled(active == TabSheet2_);
-    MprinterInfo_->menuAction()->setEnabled(active == TabSheet2_);
+void MainWindow::ShowHint(const QString& hint) {
+    statusBar_->showMessage(statusPartOfHint(hint));
 }
 
-void TForm1::Print1Click() {
-    QWidget* active = PageControl1_->currentWidget();
-    if (active == TabSheet1_) TabSheet1_->PrintColorSamples();
-    else if (active == TabSheet2_) TabSheet2_->PrintPrintArea();
-    else if (active == TabSheet3_) TabSheet3_->PrintDeviceInfo();
-    else if (active == TabSheet4_) TabSheet4_->PrintGradation();
-    else if (active == TabSheet5_) TabSheet5_->PrintSpecifiedColors();
-    else if (active == TabSheet7_) TabSheet7_->PrintWebColors();
+void MainWindow::onPageChanged() {
+    QWidget* active = pageTabs_->currentWidget();
+    identifierNamesMenu_->setEnabled(active == colorSamplePage_);
+    identifierNamesMenu_->menuAction()->setEnabled(active == colorSamplePage_);
+    printerInfoMenu_->setEnabled(active == printAreaPage_);
+    printerInfoMenu_->menuAction()->setEnabled(active == printAreaPage_);
 }
 
-void TForm1::Exit1Click() { close(); }
+void MainWindow::onPrintClicked() {
+    QWidget* active = pageTabs_->currentWidget();
+    if (active == colorSamplePage_)
+        colorSamplePage_->PrintColorSamples();
+    else if (active == printAreaPage_)
+        printAreaPage_->PrintPrintArea();
+    else if (active == deviceInfoPage_)
+        deviceInfoPage_->PrintDeviceInfo();
+    else if (active == gradationPage_)
+        gradationPage_->PrintGradation();
+    else if (active == specifiedColorPage_)
+        specifiedColorPage_->PrintSpecifiedColors();
+    else if (active == webColorPage_)
+        webColorPage_->PrintWebColors();
+}
 
-bool TForm1::identifierNamesOn() const { return identifierNames_; }
-bool TForm1::printerInfoOn() const { return printerInfo_; }
+void MainWindow::onExitClicked() {
+    close();
+}
 
-void TForm1::setIdentifierNames(bool on) {
+bool MainWindow::identifierNamesOn() const {
+    return identifierNames_;
+}
+bool MainWindow::printerInfoOn() const {
+    return printerInfo_;
+}
+
+void MainWindow::setIdentifierNames(bool on) {
     identifierNames_ = on;
-    MdelphiOn_->setChecked(on);
-    MdelphiOff_->setChecked(!on);
+    identifierNamesOnItem_->setChecked(on);
+    identifierNamesOffItem_->setChecked(!on);
 }
 
-void TForm1::setPrinterInfo(bool on) {
+void MainWindow::setPrinterInfo(bool on) {
     printerInfo_ = on;
-    MprinterInfoOn_->setChecked(on);
-    MprinterInfoOff_->setChecked(!on);
+    printerInfoOnItem_->setChecked(on);
+    printerInfoOffItem_->setChecked(!on);
 }
 
-void TForm1::MdelphiOnClick() {
+void MainWindow::onIdentifierNamesClicked() {
     setIdentifierNames(!identifierNames_);
-    TabSheet1_->PaintBox1Paint();
+    colorSamplePage_->paintColorSamples();
 }
 
-void TForm1::MprinterInfoOnClick() {
+void MainWindow::onPrinterInfoClicked() {
     setPrinterInfo(!printerInfo_);
-    TabSheet2_->PaintBox2Paint();
+    printAreaPage_->paintPrintArea();
 }
 
-void TForm1::PrintSetup1Click() {
+void MainWindow::onPrintSetupClicked() {
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
     UpdatePaperCaption();
-    TabSheet1_->PaintBox1Paint();
-    TabSheet2_->PaintBox2Paint();
-    TabSheet3_->ShowDeviceInfo();
+    colorSamplePage_->paintColorSamples();
+    printAreaPage_->paintPrintArea();
+    deviceInfoPage_->ShowDeviceInfo();
 }
 
-void TForm1::MPrinterNameClick() {
+void MainWindow::onPrinterNameClicked() {
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
-    MPrinterName_->setText(context_.printer().PrinterName());
+    printerNameItem_->setText(context_.printer().PrinterName());
     UpdatePaperCaption();
 }
 
-void TForm1::ToolButton5Click() {
+void MainWindow::onOrientationClicked() {
     Printer& printer = context_.printer();
-    printer.setOrientation(printer.orientation() == Orientation::Landscape ? Orientation::Portrait
-                                                                           : Orientation::Landscape);
+    printer.setOrientation(printer.orientation() == Orientation::Landscape
+                               ? Orientation::Portrait
+                               : Orientation::Landscape);
     UpdatePaperCaption();
-    if (PageControl1_->currentWidget() == TabSheet2_) TabSheet2_->PaintBox2Paint();
-    if (PageControl1_->currentWidget() == TabSheet4_) TabSheet4_->PaintBox3Paint();
-    TabSheet3_->ShowDeviceInfo();
+    if (pageTabs_->currentWidget() == printAreaPage_) printAreaPage_->paintPrintArea();
+    if (pageTabs_->currentWidget() == gradationPage_) gradationPage_->paintGradation();
+    deviceInfoPage_->ShowDeviceInfo();
 }
 
-void TForm1::UpdatePaperCaption() { Lpaper_->setText(GetPaperName(context_.printer(), context_.screen())); }
+void MainWindow::UpdatePaperCaption() {
+    paperCaption_->setText(GetPaperName(context_.printer(), context_.screen()));
+}
 
-void TForm1::MsaveClick() { TabSheet3_->MsaveClick(); }
+void MainWindow::onSaveInfoClicked() {
+    deviceInfoPage_->saveInfoFileAs();
+}
 
-void TForm1::Msave2Click() { TabSheet3_->Msave2Click(); }
+void MainWindow::onViewInfoClicked() {
+    deviceInfoPage_->viewInfoFile();
+}
 
-void TForm1::HowtoUseHelp1Click() { openUsageText(context_.shell()); }
+void MainWindow::onUsageHelpClicked() {
+    openUsageText(context_.shell());
+}
 
-void TForm1::K1Click() { openHomePage(context_.shell()); }
+void MainWindow::onHomePageClicked() {
+    openHomePage(context_.shell());
+}
 
-void TForm1::About1Click() { showAboutBox(this); }
+void MainWindow::onAboutClicked() {
+    showAboutBox(this);
+}
 
 }  // namespace vex

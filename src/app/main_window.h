@@ -24,19 +24,19 @@ class WebColorPage;
 
 // Raised by the start-up when no printer can be selected.
 class StartupError : public std::runtime_error {
-public:
+  public:
     StartupError() : std::runtime_error("no printer") {}
 };
 
 // The main window: toolbar, the six pages, status bar, menus and the
 // routing of every command to the page that serves it.
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
-public:
-    // Runs the start-up (`FormCreate`); throws StartupError when no printer
+  public:
+    // Runs the start-up (`runStartup`); throws StartupError when no printer
     // can be selected.
-    explicit TForm1(Platform platform, QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(Platform platform, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The message of the start-up failure.
     static QString noPrinterMessage();
@@ -46,41 +46,41 @@ public:
     AppContext& context() { return context_; }
 
     // Commands.
-    void Print1Click();
-    void Exit1Click();
-    void MdelphiOnClick();
-    void MprinterInfoOnClick();
-    void PageControl1Change();
-    void PrintSetup1Click();
-    void MPrinterNameClick();
-    void ToolButton5Click();
+    void onPrintClicked();
+    void onExitClicked();
+    void onIdentifierNamesClicked();
+    void onPrinterInfoClicked();
+    void onPageChanged();
+    void onPrintSetupClicked();
+    void onPrinterNameClicked();
+    void onOrientationClicked();
     void UpdatePaperCaption();
     void ShowHint(const QString& hint);
-    void MsaveClick();
-    void Msave2Click();
-    void HowtoUseHelp1Click();
-    void K1Click();
-    void About1Click();
+    void onSaveInfoClicked();
+    void onViewInfoClicked();
+    void onUsageHelpClicked();
+    void onHomePageClicked();
+    void onAboutClicked();
 
     bool identifierNamesOn() const;
     bool printerInfoOn() const;
 
-    ColorSamplePage* colorSamplePage() const { return TabSheet1_; }
-    PrintAreaPage* printAreaPage() const { return TabSheet2_; }
-    DeviceInfoPage* deviceInfoPage() const { return TabSheet3_; }
-    GradationPage* gradationPage() const { return TabSheet4_; }
-    SpecifiedColorPage* specifiedColorPage() const { return TabSheet5_; }
-    WebColorPage* webColorPage() const { return TabSheet7_; }
-    QTabWidget* pageControl() const { return PageControl1_; }
+    ColorSamplePage* colorSamplePage() const { return colorSamplePage_; }
+    PrintAreaPage* printAreaPage() const { return printAreaPage_; }
+    DeviceInfoPage* deviceInfoPage() const { return deviceInfoPage_; }
+    GradationPage* gradationPage() const { return gradationPage_; }
+    SpecifiedColorPage* specifiedColorPage() const { return specifiedColorPage_; }
+    WebColorPage* webColorPage() const { return webColorPage_; }
+    QTabWidget* pageTabs() const { return pageTabs_; }
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
-private:
-    void FormCreate();
-    void FormResize();
+  private:
+    void runStartup();
+    void onResized();
     void buildMenus();
     void buildToolBar();
     void buildPages();
@@ -91,25 +91,25 @@ private:
 
     AppContext context_;
 
-    QToolBar* ToolBar1_ = nullptr;
-    QToolButton* Lpaper_ = nullptr;
-    QTabWidget* PageControl1_ = nullptr;
-    QStatusBar* StatusBar1_ = nullptr;
-    ColorSamplePage* TabSheet1_ = nullptr;
-    PrintAreaPage* TabSheet2_ = nullptr;
-    DeviceInfoPage* TabSheet3_ = nullptr;
-    GradationPage* TabSheet4_ = nullptr;
-    SpecifiedColorPage* TabSheet5_ = nullptr;
-    WebColorPage* TabSheet7_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QToolButton* paperCaption_ = nullptr;
+    QTabWidget* pageTabs_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+    ColorSamplePage* colorSamplePage_ = nullptr;
+    PrintAreaPage* printAreaPage_ = nullptr;
+    DeviceInfoPage* deviceInfoPage_ = nullptr;
+    GradationPage* gradationPage_ = nullptr;
+    SpecifiedColorPage* specifiedColorPage_ = nullptr;
+    WebColorPage* webColorPage_ = nullptr;
 
-    QMenu* Mdelphi_ = nullptr;
-    QMenu* MprinterInfo_ = nullptr;
-    QAction* MdelphiOn_ = nullptr;
-    QAction* MdelphiOff_ = nullptr;
-    QAction* MprinterInfoOn_ = nullptr;
-    QAction* MprinterInfoOff_ = nullptr;
-    QAction* MPrinterName_ = nullptr;
-    QMenu* PopupMenu1_ = nullptr;
+    QMenu* identifierNamesMenu_ = nullptr;
+    QMenu* printerInfoMenu_ = nullptr;
+    QAction* identifierNamesOnItem_ = nullptr;
+    QAction* identifierNamesOffItem_ = nullptr;
+    QAction* printerInfoOnItem_ = nullptr;
+    QAction* printerInfoOffItem_ = nullptr;
+    QAction* printerNameItem_ = nullptr;
+    QMenu* contextMenu_ = nullptr;
     bool identifierNames_ = true;
     bool printerInfo_ = true;
 };

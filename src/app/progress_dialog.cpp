@@ -21,62 +21,65 @@ QFont dialogFont(int pixels) {
 }
 }  // namespace
 
-TForm2::TForm2(bool& cancelRequest, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint),
+ProgressDialog::ProgressDialog(bool& cancelRequest, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint),
       can_(cancelRequest),
-      Label1_(new QLabel(QStringLiteral("印刷中"), this)),
-      Label2_(new QLabel(QStringLiteral("未処理"), this)),
-      ProgressBar1_(new QProgressBar(this)),
-      Button1_(new QPushButton(QStringLiteral("キャンセル(&C)"), this)) {
+      firstLine_(new QLabel(QStringLiteral("印刷中"), this)),
+      secondLine_(new QLabel(QStringLiteral("未処理"), this)),
+      progressBar_(new QProgressBar(this)),
+      cancelButton_(new QPushButton(QStringLiteral("キャンセル(&C)"), this)) {
     setObjectName(QStringLiteral("Form2"));
-    // FormCreate: the caption is the application title.
+    // The caption is the application title.
     setWindowTitle(applicationTitle());
     setModal(false);
     setFont(dialogFont(16));
     setFixedSize(300, 160);
-    Label1_->setObjectName(QStringLiteral("Label1"));
-    Label2_->setObjectName(QStringLiteral("Label2"));
-    ProgressBar1_->setObjectName(QStringLiteral("ProgressBar1"));
-    Button1_->setObjectName(QStringLiteral("Button1"));
-    for (QWidget* w : {static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label2_),
-                       static_cast<QWidget*>(Button1_)}) {
+    firstLine_->setObjectName(QStringLiteral("Label1"));
+    secondLine_->setObjectName(QStringLiteral("Label2"));
+    progressBar_->setObjectName(QStringLiteral("ProgressBar1"));
+    cancelButton_->setObjectName(QStringLiteral("Button1"));
+    for (QWidget* w : {static_cast<QWidget*>(firstLine_), static_cast<QWidget*>(secondLine_),
+                       static_cast<QWidget*>(cancelButton_)}) {
         w->setFont(dialogFont(13));
     }
-    Label1_->setGeometry(48, 8, 240, 20);
-    Label2_->setGeometry(48, 32, 240, 20);
-    ProgressBar1_->setGeometry(49, 66, 202, 27);
-    ProgressBar1_->setRange(0, 100);
-    ProgressBar1_->setValue(0);
-    Button1_->setGeometry(91, 104, 118, 33);
-    connect(Button1_, &QPushButton::clicked, this, [this] { Button1Click(); });
+    firstLine_->setGeometry(48, 8, 240, 20);
+    secondLine_->setGeometry(48, 32, 240, 20);
+    progressBar_->setGeometry(49, 66, 202, 27);
+    progressBar_->setRange(0, 100);
+    progressBar_->setValue(0);
+    cancelButton_->setGeometry(91, 104, 118, 33);
+    connect(cancelButton_, &QPushButton::clicked, this, [this] { onCancelClicked(); });
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.center() - QPoint(width() / 2, height() / 2));
     }
 }
 
-void TForm2::Button1Click() { can_ = true; }
+void ProgressDialog::onCancelClicked() {
+    can_ = true;
+}
 
-void TForm2::start(const QString& firstLine) {
-    Label1_->setText(firstLine);
+void ProgressDialog::start(const QString& firstLine) {
+    firstLine_->setText(firstLine);
     show();
     raise();
     repaint();
     processMessages();
 }
 
-void TForm2::setProgress(int position, const QString& secondLine) {
-    ProgressBar1_->setValue(position);
-    Label2_->setText(secondLine);
+void ProgressDialog::setProgress(int position, const QString& secondLine) {
+    progressBar_->setValue(position);
+    secondLine_->setText(secondLine);
     repaint();
 }
 
-void TForm2::closeEvent(QCloseEvent* event) {
+void ProgressDialog::closeEvent(QCloseEvent* event) {
     // Only the end of the job closes the dialog.
     event->ignore();
 }
 
-void TForm2::keyPressEvent(QKeyEvent* event) {
+void ProgressDialog::keyPressEvent(QKeyEvent* event) {
     // Escape would reject the dialog; the job ends it instead.
     if (event->key() == Qt::Key_Escape) return;
     QDialog::keyPressEvent(event);

@@ -13,26 +13,26 @@ namespace vex {
 // The progress dialog of a print job: two lines, a bar and a cancel
 // button that sets the cancel request. Not modal; no close box; stays
 // above other windows.
-class TForm2 : public QDialog, public ProgressView {
+class ProgressDialog : public QDialog, public ProgressView {
     Q_OBJECT
-public:
-    TForm2(bool& cancelRequest, QWidget* parent = nullptr);
+  public:
+    ProgressDialog(bool& cancelRequest, QWidget* parent = nullptr);
 
     void start(const QString& firstLine) override;
     void setProgress(int position, const QString& secondLine) override;
 
-    void Button1Click();
+    void onCancelClicked();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     bool& can_;
-    QLabel* Label1_;
-    QLabel* Label2_;
-    QProgressBar* ProgressBar1_;
-    QPushButton* Button1_;
+    QLabel* firstLine_;
+    QLabel* secondLine_;
+    QProgressBar* progressBar_;
+    QPushButton* cancelButton_;
 };
 
 }  // namespace vex

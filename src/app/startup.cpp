@@ -12,7 +12,9 @@
 #include "platform/qt_shell.h"
 #include "platform/system_printer.h"
 
-static void initVexmiraResources() { Q_INIT_RESOURCE(resources); }
+static void initVexmiraResources() {
+    Q_INIT_RESOURCE(resources);
+}
 
 namespace vex {
 
@@ -29,13 +31,14 @@ int runProgram(int argc, char* argv[]) {
     choosePlatformForArguments(argc, argv);
     QApplication app(argc, argv);
     initApplication();
-    if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments())) return *status;
+    if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments()))
+        return *status;
 
     SystemPrinter printer;
     QtScreen screen;
     QtDialogs dialogs;
     QtShell shell;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     printer.setPdfOutputPrompt([&dialogs, &window]() -> std::optional<QString> {
         FileDialogSettings settings;
         settings.title = QStringLiteral("PDFファイルへの印刷");
@@ -44,9 +47,9 @@ int runProgram(int argc, char* argv[]) {
         return dialogs.saveFileName(settings, window.get());
     });
     try {
-        window = std::make_unique<TForm1>(Platform{printer, screen, dialogs, shell});
+        window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
     } catch (const StartupError&) {
-        dialogs.errorBox(applicationTitle(), TForm1::noPrinterMessage(), nullptr);
+        dialogs.errorBox(applicationTitle(), MainWindow::noPrinterMessage(), nullptr);
         return 1;
     }
     window->show();

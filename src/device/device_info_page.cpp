@@ -174,24 +174,24 @@ DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
       programFilePath_(QCoreApplication::applicationFilePath()),
-      Splitter1_(new QSplitter(Qt::Horizontal, this)) {
+      splitter_(new QSplitter(Qt::Horizontal, this)) {
     setObjectName(QStringLiteral("TabSheet3"));
-    Splitter1_->setObjectName(QStringLiteral("Splitter1"));
-    Splitter1_->setHandleWidth(3);
-    Splitter1_->setChildrenCollapsible(false);
+    splitter_->setObjectName(QStringLiteral("Splitter1"));
+    splitter_->setHandleWidth(3);
+    splitter_->setChildrenCollapsible(false);
     // The halves follow the splitter when the drag ends, which is when the
     // page is refilled.
-    Splitter1_->setOpaqueResize(false);
-    PanelL_ = buildScreenHalf();
-    PanelR_ = buildPrinterHalf();
-    Splitter1_->addWidget(PanelL_);
-    Splitter1_->addWidget(PanelR_);
+    splitter_->setOpaqueResize(false);
+    screenHalf_ = buildScreenHalf();
+    printerHalf_ = buildPrinterHalf();
+    splitter_->addWidget(screenHalf_);
+    splitter_->addWidget(printerHalf_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Splitter1_);
-    connect(Splitter1_, &QSplitter::splitterMoved, this, [this] {
+    layout->addWidget(splitter_);
+    connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         leftPanelWidth_.reset();
-        guarded([this] { PanelLBClick(); });
+        guarded([this] { onHalfClicked(); });
     });
 }
 
@@ -202,31 +202,31 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
                              kScreenHelp, body, title);
     BodyBuilder b(body, kScreenHelp);
     b.label("Label3", QStringLiteral("解像度(ピクセル)"), {8, 9});
-    ESpixels_ = b.edit("ESpixels", {112, 6, 121, 20});
+    screenResolution_ = b.edit("ESpixels", {112, 6, 121, 20});
     b.label("Label7", QStringLiteral("幅(ピクセル)"), {8, 38});
-    ESwidth_ =
+    screenWidth_ =
         b.edit("ESwidth", {112, 35, 57, 20}, QStringLiteral("幅/解像度*25.4=mm　となります。"));
     b.label("Label8", QStringLiteral("高さ(ピクセル)"), {8, 62});
-    ESheight_ =
+    screenHeight_ =
         b.edit("ESheight", {112, 59, 57, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
     b.label("Label6", QStringLiteral("アイコンのフォント"), {8, 148});
-    ESicon_ = b.edit("ESicon", {112, 145, 265, 20});
-    QLabel* label9 = b.label("Label9", QStringLiteral("フォント見本"), {8, 198},
-                             QStringLiteral("クリックするとMSPゴシックになります。"));
-    ESfontD_ = b.edit("ESfontD", {112, 192, 265, 24},
-                      QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
-    ESfontD_->setFont(sampleFont());
+    iconFont_ = b.edit("ESicon", {112, 145, 265, 20});
+    QLabel* screenSampleLabel = b.label("Label9", QStringLiteral("フォント見本"), {8, 198},
+                                        QStringLiteral("クリックするとMSPゴシックになります。"));
+    screenFontSample_ = b.edit("ESfontD", {112, 192, 265, 24},
+                               QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
+    screenFontSample_->setFont(sampleFont());
     b.label("Label1", QStringLiteral("フォント"), {8, 224});
-    LSFontNo_ =
+    screenFontCount_ =
         b.label("LSFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
-    LBscreen_ = b.list("LBscreen", {112, 228, 265, 340},
-                       QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    screenFonts_ = b.list("LBscreen", {112, 228, 265, 340},
+                          QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
-    onClick(title, [this] { guarded([this] { PanelLBClick(); }); });
-    onClick(body, [this] { guarded([this] { PanelLBClick(); }); });
-    onClick(label9, [this] { guarded([this] { Label9Click(); }); });
-    connect(LBscreen_, &QListWidget::itemSelectionChanged, this,
-            [this] { guarded([this] { LBscreenClick(); }); });
+    onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
+    onClick(body, [this] { guarded([this] { onHalfClicked(); }); });
+    onClick(screenSampleLabel, [this] { guarded([this] { onScreenSampleLabelClicked(); }); });
+    connect(screenFonts_, &QListWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { onScreenFontClicked(); }); });
     return half;
 }
 
@@ -237,48 +237,48 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
                              kPrinterHelp, body, title);
     BodyBuilder b(body, kPrinterHelp);
     b.label("LPpixels", QStringLiteral("解像度(ピクセル)"), {8, 12});
-    EPpixels_ = b.edit("EPpixels", {144, 8, 121, 20});
+    printerResolution_ = b.edit("EPpixels", {144, 8, 121, 20});
     b.label("LPwidth", QStringLiteral("印刷範囲幅(ビクセル)"), {8, 36});
-    EPwidth_ = b.edit("EPwidth", {144, 32, 83, 20},
-                      QStringLiteral("印刷範囲/解像度*25.4=mm　となります。"));
+    printableWidth_ = b.edit("EPwidth", {144, 32, 83, 20},
+                             QStringLiteral("印刷範囲/解像度*25.4=mm　となります。"));
     b.label("LPheight", QStringLiteral("高さ(ビクセル)"), {247, 36});
-    EPheight_ =
+    printableHeight_ =
         b.edit("EPheight", {326, 32, 83, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
     b.label("LPpaperwidth", QStringLiteral("用紙幅(ビクセル)"), {8, 60});
-    EPpaperwidth_ = b.edit("EPpaperwidth", {144, 56, 83, 20},
-                           QStringLiteral("用紙幅/解像度*25.4=mm　となります。"));
+    paperWidth_ = b.edit("EPpaperwidth", {144, 56, 83, 20},
+                         QStringLiteral("用紙幅/解像度*25.4=mm　となります。"));
     b.label("LPpaperheight", QStringLiteral("高さ(ビクセル)"), {247, 60});
-    EPpaperheight_ = b.edit("EPpaperheight", {326, 56, 83, 20},
-                            QStringLiteral("高さ/解像度*25.4=mm　となります。"));
+    paperHeight_ = b.edit("EPpaperheight", {326, 56, 83, 20},
+                          QStringLiteral("高さ/解像度*25.4=mm　となります。"));
     b.label("LPyohakuX", QStringLiteral("余白左(ビクセル)"), {8, 84});
-    EPyohakuL_ = b.edit("EPyohakuL", {144, 80, 83, 20},
-                        QStringLiteral("余白左/解像度*25.4=mm　となります。"));
+    marginLeft_ = b.edit("EPyohakuL", {144, 80, 83, 20},
+                         QStringLiteral("余白左/解像度*25.4=mm　となります。"));
     b.label("LPyohakuT", QStringLiteral("上(ビクセル)"), {247, 84});
-    EPyohakuY_ =
+    marginTop_ =
         b.edit("EPyohakuY", {326, 80, 83, 20}, QStringLiteral("上/解像度*25.4=mm　となります。"));
     b.label("LPpaper", QStringLiteral("用紙(mm)"), {8, 108});
-    EPpaper_ = b.edit("EPpaper", {144, 104, 161, 20});
+    paperSize_ = b.edit("EPpaper", {144, 104, 161, 20});
     b.label("LPname", QStringLiteral("用紙名"), {8, 132});
-    Eppapername_ = b.combo("Eppapername", {144, 131, 265, 20});
+    paperNames_ = b.combo("Eppapername", {144, 131, 265, 20});
     b.label("LPCname", QStringLiteral("接続プリンター"), {8, 164});
-    CBPname_ = b.combo("CBPname", {144, 160, 265, 20},
-                       QStringLiteral("接続ﾌﾟﾘﾝﾀを変更しても、ﾌﾟﾘﾝﾀの設定は変更されません。"));
-    QLabel* lpFontD = b.label("LPfontD", QStringLiteral("フォント見本"), {8, 198},
-                              QStringLiteral("ｸﾘｯｸするとMSPｺﾞｼｯｸになります。"));
-    EPfontD_ = b.edit("EPfontD", {144, 192, 265, 24},
-                      QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
-    EPfontD_->setFont(sampleFont());
+    printerNames_ = b.combo("CBPname", {144, 160, 265, 20},
+                            QStringLiteral("接続ﾌﾟﾘﾝﾀを変更しても、ﾌﾟﾘﾝﾀの設定は変更されません。"));
+    QLabel* printerSampleLabel = b.label("LPfontD", QStringLiteral("フォント見本"), {8, 198},
+                                         QStringLiteral("ｸﾘｯｸするとMSPｺﾞｼｯｸになります。"));
+    printerFontSample_ = b.edit("EPfontD", {144, 192, 265, 24},
+                                QStringLiteral("下のﾌｫﾝﾄをｸﾘｯｸするとﾌｫﾝﾄ見本が表示されます。"));
+    printerFontSample_->setFont(sampleFont());
     b.label("LPfonts", QStringLiteral("フォント"), {8, 224});
-    LPFontNo_ =
+    printerFontCount_ =
         b.label("LPFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
-    LBprinter_ = b.list("LBprinter", {144, 228, 265, 340},
-                        QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    printerFonts_ = b.list("LBprinter", {144, 228, 265, 340},
+                           QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
-    onClick(title, [this] { guarded([this] { PanelLBClick(); }); });
-    onClick(body, [this] { guarded([this] { PanelLBClick(); }); });
-    onClick(lpFontD, [this] { guarded([this] { LPfontDClick(); }); });
-    connect(LBprinter_, &QListWidget::itemSelectionChanged, this,
-            [this] { guarded([this] { LBprinterClick(); }); });
+    onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
+    onClick(body, [this] { guarded([this] { onHalfClicked(); }); });
+    onClick(printerSampleLabel, [this] { guarded([this] { onPrinterSampleLabelClicked(); }); });
+    connect(printerFonts_, &QListWidget::itemSelectionChanged, this,
+            [this] { guarded([this] { onPrinterFontClicked(); }); });
     return half;
 }
 
@@ -288,8 +288,8 @@ void DeviceInfoPage::guarded(const std::function<void()>& handler) {
 
 void DeviceInfoPage::fillFontLists() {
     // Both lists are filled together, once per run.
-    fillFontList(*LBscreen_, context_.screen().Fonts());
-    fillFontList(*LBprinter_, context_.printer().Fonts());
+    fillFontList(*screenFonts_, context_.screen().Fonts());
+    fillFontList(*printerFonts_, context_.printer().Fonts());
 }
 
 void DeviceInfoPage::ShowDeviceInfo() {
@@ -297,25 +297,25 @@ void DeviceInfoPage::ShowDeviceInfo() {
     const Screen& screen = context_.screen();
     const QString printerName = printer.PrinterName();
     window()->setWindowTitle(QStringLiteral("Vexmira [%1]").arg(printerName));
-    if (LBscreen_->count() == 0) fillFontLists();
-    LSFontNo_->setText(QStringLiteral("(%1)").arg(LBscreen_->count()));
-    LSFontNo_->adjustSize();
-    LPFontNo_->setText(QStringLiteral("(%1)").arg(LBprinter_->count()));
-    LPFontNo_->adjustSize();
-    ESpixels_->setText(QString::number(screen.PixelsPerInch()));
-    EPpixels_->setText(QStringLiteral("%1 x %2")
-                           .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsX))
-                           .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsY)));
+    if (screenFonts_->count() == 0) fillFontLists();
+    screenFontCount_->setText(QStringLiteral("(%1)").arg(screenFonts_->count()));
+    screenFontCount_->adjustSize();
+    printerFontCount_->setText(QStringLiteral("(%1)").arg(printerFonts_->count()));
+    printerFontCount_->adjustSize();
+    screenResolution_->setText(QString::number(screen.PixelsPerInch()));
+    printerResolution_->setText(QStringLiteral("%1 x %2")
+                                    .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsX))
+                                    .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsY)));
     const QSize screenSize = screen.size();
-    ESwidth_->setText(QString::number(screenSize.width()));
-    ESheight_->setText(QString::number(screenSize.height()));
-    ESicon_->setText(screen.iconFontName());
-    EPwidth_->setText(QString::number(printer.PageWidth()));
-    EPheight_->setText(QString::number(printer.PageHeight()));
-    EPpaper_->setText(GetPaperName(printer, screen));
-    if (CBPname_->count() == 0) {
+    screenWidth_->setText(QString::number(screenSize.width()));
+    screenHeight_->setText(QString::number(screenSize.height()));
+    iconFont_->setText(screen.iconFontName());
+    printableWidth_->setText(QString::number(printer.PageWidth()));
+    printableHeight_->setText(QString::number(printer.PageHeight()));
+    paperSize_->setText(GetPaperName(printer, screen));
+    if (printerNames_->count() == 0) {
         const QStringList printers = printer.Printers();
-        CBPname_->addItems(printers);
+        printerNames_->addItems(printers);
         int selected = -1;
         for (int i = 0; i < printers.size(); ++i) {
             if (printers.at(i).compare(printerName, Qt::CaseInsensitive) == 0) {
@@ -323,73 +323,73 @@ void DeviceInfoPage::ShowDeviceInfo() {
                 break;
             }
         }
-        CBPname_->setCurrentIndex(selected);
+        printerNames_->setCurrentIndex(selected);
     }
-    ESfontD_->setText(fontSampleText());
-    EPfontD_->setText(fontSampleText());
+    screenFontSample_->setText(fontSampleText());
+    printerFontSample_->setText(fontSampleText());
     ReadPrinterGeometry(printer);
     const PrinterGeometry& geometry = printerGeometry();
-    EPpaperwidth_->setText(QString::number(geometry.PhysicalWidth));
-    EPpaperheight_->setText(QString::number(geometry.PhysicalHeight));
-    EPyohakuL_->setText(QString::number(geometry.OffsetX));
-    EPyohakuY_->setText(QString::number(geometry.OffsetY));
-    FillPaperNames(printer, *Eppapername_);
+    paperWidth_->setText(QString::number(geometry.PhysicalWidth));
+    paperHeight_->setText(QString::number(geometry.PhysicalHeight));
+    marginLeft_->setText(QString::number(geometry.OffsetX));
+    marginTop_->setText(QString::number(geometry.OffsetY));
+    FillPaperNames(printer, *paperNames_);
 }
 
 void DeviceInfoPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Becoming the active page enters it; a window coming back from the
     // task bar does not.
-    if (!event->spontaneous()) guarded([this] { TabSheet3Enter(); });
+    if (!event->spontaneous()) guarded([this] { onEntered(); });
 }
 
-void DeviceInfoPage::TabSheet3Enter() {
+void DeviceInfoPage::onEntered() {
     ShowDeviceInfo();
 }
 
-void DeviceInfoPage::PanelLBClick() {
+void DeviceInfoPage::onHalfClicked() {
     ShowDeviceInfo();
 }
 
-void DeviceInfoPage::LBscreenClick() {
-    if (const QListWidgetItem* item = LBscreen_->currentItem(); item && item->isSelected()) {
-        setFace(*ESfontD_, item->text());
+void DeviceInfoPage::onScreenFontClicked() {
+    if (const QListWidgetItem* item = screenFonts_->currentItem(); item && item->isSelected()) {
+        setFace(*screenFontSample_, item->text());
     }
 }
 
-void DeviceInfoPage::LBprinterClick() {
-    if (const QListWidgetItem* item = LBprinter_->currentItem(); item && item->isSelected()) {
-        setFace(*EPfontD_, item->text());
+void DeviceInfoPage::onPrinterFontClicked() {
+    if (const QListWidgetItem* item = printerFonts_->currentItem(); item && item->isSelected()) {
+        setFace(*printerFontSample_, item->text());
     }
 }
 
-void DeviceInfoPage::Label9Click() {
-    setFace(*ESfontD_, sampleFace());
+void DeviceInfoPage::onScreenSampleLabelClicked() {
+    setFace(*screenFontSample_, sampleFace());
 }
 
-void DeviceInfoPage::LPfontDClick() {
-    setFace(*EPfontD_, sampleFace());
+void DeviceInfoPage::onPrinterSampleLabelClicked() {
+    setFace(*printerFontSample_, sampleFace());
 }
 
 DeviceInfoValues DeviceInfoPage::values() const {
     DeviceInfoValues v;
-    v.displayPixels = ESpixels_->text();
-    v.displayWidth = ESwidth_->text();
-    v.displayHeight = ESheight_->text();
-    v.displayIconFont = ESicon_->text();
-    v.displayFonts = itemsOf(*LBscreen_);
-    v.printerPixels = EPpixels_->text();
-    v.printerWidth = EPwidth_->text();
-    v.printerHeight = EPheight_->text();
-    v.paperWidth = EPpaperwidth_->text();
-    v.paperHeight = EPpaperheight_->text();
-    v.marginLeft = EPyohakuL_->text();
-    v.marginTop = EPyohakuY_->text();
-    v.paper = EPpaper_->text();
-    v.paperNowName = Eppapername_->currentText();
-    v.printerNames = itemsOf(*CBPname_);
-    v.paperNames = itemsOf(*Eppapername_);
-    v.printerFonts = itemsOf(*LBprinter_);
+    v.displayPixels = screenResolution_->text();
+    v.displayWidth = screenWidth_->text();
+    v.displayHeight = screenHeight_->text();
+    v.displayIconFont = iconFont_->text();
+    v.displayFonts = itemsOf(*screenFonts_);
+    v.printerPixels = printerResolution_->text();
+    v.printerWidth = printableWidth_->text();
+    v.printerHeight = printableHeight_->text();
+    v.paperWidth = paperWidth_->text();
+    v.paperHeight = paperHeight_->text();
+    v.marginLeft = marginLeft_->text();
+    v.marginTop = marginTop_->text();
+    v.paper = paperSize_->text();
+    v.paperNowName = paperNames_->currentText();
+    v.printerNames = itemsOf(*printerNames_);
+    v.paperNames = itemsOf(*paperNames_);
+    v.printerFonts = itemsOf(*printerFonts_);
     return v;
 }
 
@@ -409,7 +409,7 @@ bool DeviceInfoPage::WriteInfoFile(const QString& FileName) {
     return true;
 }
 
-void DeviceInfoPage::MsaveClick() {
+void DeviceInfoPage::saveInfoFileAs() {
     FileDialogSettings settings;
     settings.title = QStringLiteral("色見本の印刷－情報の保存");
     settings.filter = QStringLiteral("ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*");
@@ -421,7 +421,7 @@ void DeviceInfoPage::MsaveClick() {
     WriteInfoFile(*name);
 }
 
-void DeviceInfoPage::Msave2Click() {
+void DeviceInfoPage::viewInfoFile() {
     const QString name = withExtension(programFilePath_, QStringLiteral(".inf"));
     WriteInfoFile(name);
     // A file address: the desktop's text viewer gets the name as one
@@ -441,19 +441,19 @@ void DeviceInfoPage::PrintDeviceInfo() {
 }
 
 int DeviceInfoPage::splitterWidth() const {
-    return Splitter1_->handleWidth();
+    return splitter_->handleWidth();
 }
 
 void DeviceInfoPage::setLeftPanelWidth(int width) {
     leftPanelWidth_ = width;
-    PanelL_->setMinimumWidth(0);
+    screenHalf_->setMinimumWidth(0);
     applyLeftPanelWidth();
 }
 
 void DeviceInfoPage::applyLeftPanelWidth() {
     if (!leftPanelWidth_) return;
-    const int total = Splitter1_->width() - Splitter1_->handleWidth();
-    Splitter1_->setSizes({*leftPanelWidth_, std::max(0, total - *leftPanelWidth_)});
+    const int total = splitter_->width() - splitter_->handleWidth();
+    splitter_->setSizes({*leftPanelWidth_, std::max(0, total - *leftPanelWidth_)});
 }
 
 void DeviceInfoPage::resizeEvent(QResizeEvent* event) {

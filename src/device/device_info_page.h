@@ -16,10 +16,10 @@ namespace vex {
 
 struct AppContext;
 
-// The screen and printer information page: the screen half `PanelL` and
-// the printer half `PanelR`, split by `Splitter1`. Its controls are refilled
-// by ShowDeviceInfo; the information file is written from them as they
-// stand, typed text included.
+// The screen and printer information page (`TabSheet3`): the screen half
+// (`PanelL`) and the printer half (`PanelR`), split by `Splitter1`. Its
+// controls are refilled by ShowDeviceInfo; the information file is written
+// from them as they stand, typed text included.
 class DeviceInfoPage : public QWidget {
     Q_OBJECT
   public:
@@ -29,23 +29,23 @@ class DeviceInfoPage : public QWidget {
     void PrintDeviceInfo();
     // Writes the information file under the full name; errors propagate.
     bool WriteInfoFile(const QString& FileName);
-    void MsaveClick();
-    void Msave2Click();
+    void saveInfoFileAs();
+    void viewInfoFile();
 
     // Event handlers of the page's controls.
-    void TabSheet3Enter();
-    void PanelLBClick();
-    void LBscreenClick();
-    void LBprinterClick();
-    void Label9Click();
-    void LPfontDClick();
+    void onEntered();
+    void onHalfClicked();
+    void onScreenFontClicked();
+    void onPrinterFontClicked();
+    void onScreenSampleLabelClicked();
+    void onPrinterSampleLabelClicked();
 
-    // Gives `PanelL` the width; `PanelR` takes the rest. A page that is not
-    // shown gets the width when it is next laid out.
+    // Gives the screen half the width; the printer half takes the rest. A
+    // page that is not shown gets the width when it is next laid out.
     void setLeftPanelWidth(int width);
     int splitterWidth() const;
 
-    QWidget* panelL() const { return PanelL_; }
+    QWidget* screenHalf() const { return screenHalf_; }
 
     // The values of the page's controls, as the information file records them.
     DeviceInfoValues values() const;
@@ -69,36 +69,36 @@ class DeviceInfoPage : public QWidget {
 
     AppContext& context_;
     QString programFilePath_;
-    QSplitter* Splitter1_;
-    QWidget* PanelL_ = nullptr;
-    QWidget* PanelR_ = nullptr;
-    // The width the main window last gave `PanelL`; a splitter drag ends it.
+    QSplitter* splitter_;
+    QWidget* screenHalf_ = nullptr;
+    QWidget* printerHalf_ = nullptr;
+    // The width the main window last gave the screen half; a splitter drag ends it.
     std::optional<int> leftPanelWidth_;
 
-    QLineEdit* ESpixels_ = nullptr;
-    QLineEdit* ESwidth_ = nullptr;
-    QLineEdit* ESheight_ = nullptr;
-    QLineEdit* ESicon_ = nullptr;
-    QLineEdit* ESfontD_ = nullptr;
-    QLabel* LSFontNo_ = nullptr;
-    QListWidget* LBscreen_ = nullptr;
+    QLineEdit* screenResolution_ = nullptr;
+    QLineEdit* screenWidth_ = nullptr;
+    QLineEdit* screenHeight_ = nullptr;
+    QLineEdit* iconFont_ = nullptr;
+    QLineEdit* screenFontSample_ = nullptr;
+    QLabel* screenFontCount_ = nullptr;
+    QListWidget* screenFonts_ = nullptr;
 
-    QLineEdit* EPpixels_ = nullptr;
-    QLineEdit* EPwidth_ = nullptr;
-    QLineEdit* EPheight_ = nullptr;
-    QLineEdit* EPpaperwidth_ = nullptr;
-    QLineEdit* EPpaperheight_ = nullptr;
-    QLineEdit* EPyohakuL_ = nullptr;
-    QLineEdit* EPyohakuY_ = nullptr;
-    QLineEdit* EPpaper_ = nullptr;
-    QComboBox* Eppapername_ = nullptr;
-    QComboBox* CBPname_ = nullptr;
-    QLineEdit* EPfontD_ = nullptr;
-    QLabel* LPFontNo_ = nullptr;
-    QListWidget* LBprinter_ = nullptr;
+    QLineEdit* printerResolution_ = nullptr;
+    QLineEdit* printableWidth_ = nullptr;
+    QLineEdit* printableHeight_ = nullptr;
+    QLineEdit* paperWidth_ = nullptr;
+    QLineEdit* paperHeight_ = nullptr;
+    QLineEdit* marginLeft_ = nullptr;
+    QLineEdit* marginTop_ = nullptr;
+    QLineEdit* paperSize_ = nullptr;
+    QComboBox* paperNames_ = nullptr;
+    QComboBox* printerNames_ = nullptr;
+    QLineEdit* printerFontSample_ = nullptr;
+    QLabel* printerFontCount_ = nullptr;
+    QListWidget* printerFonts_ = nullptr;
 };
 
-// The width of `PanelL` for a main window of the given client width:
+// The width of the screen half for a main window of the given client width:
 // (client width − splitter width) div 2.
 int leftPanelWidth(int clientWidth, int splitterWidth);
 

@@ -71,21 +71,21 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
     addLabel("Label15", QStringLiteral("●色の指定"), 8, 8);
     addLabel("Label16", QStringLiteral("(0-FFFFFF)"), 80, 8);
 
-    Ecolorset_ = new QLineEdit(this);
-    Ecolorset_->setObjectName(QStringLiteral("Ecolorset"));
-    Ecolorset_->setGeometry(8, 24, 129, 20);
-    setHelp(Ecolorset_);
+    colorEntry_ = new QLineEdit(this);
+    colorEntry_->setObjectName(QStringLiteral("Ecolorset"));
+    colorEntry_->setGeometry(8, 24, 129, 20);
+    setHelp(colorEntry_);
 
     model_ = new QStringListModel(this);
-    ListBox1_ = new QListView(this);
-    ListBox1_->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1_->setGeometry(8, 48, 129, 241);
-    ListBox1_->setModel(model_);
-    ListBox1_->setItemDelegate(new ListItemDelegate(ListBox1_));
-    ListBox1_->setUniformItemSizes(true);
-    ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setHelp(ListBox1_);
+    listView_ = new QListView(this);
+    listView_->setObjectName(QStringLiteral("ListBox1"));
+    listView_->setGeometry(8, 48, 129, 241);
+    listView_->setModel(model_);
+    listView_->setItemDelegate(new ListItemDelegate(listView_));
+    listView_->setUniformItemSizes(true);
+    listView_->setSelectionMode(QAbstractItemView::SingleSelection);
+    listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHelp(listView_);
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { ++listVersion_; });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { ++listVersion_; });
     connect(model_, &QAbstractItemModel::rowsMoved, this, [this] { ++listVersion_; });
@@ -93,8 +93,9 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
     connect(model_, &QAbstractItemModel::modelReset, this, [this] { ++listVersion_; });
 
     connect(addButton("SBcolor", QStringLiteral("色"), QRect(144, 24, 49, 22)),
-            &QToolButton::clicked, this,
-            [this] { runGuarded(context_.dialogs(), window(), [this] { SBcolorClick(); }); });
+            &QToolButton::clicked, this, [this] {
+                runGuarded(context_.dialogs(), window(), [this] { onChooseColorClicked(); });
+            });
     const struct {
         const char* name;
         QString caption;
@@ -102,15 +103,15 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
         void (ColorListPanel::*handler)();
     } commands[] = {
         {"SBcoloradd", QStringLiteral("追加"), QRect(144, 64, 49, 22),
-         &ColorListPanel::SBcoloraddClick},
+         &ColorListPanel::onAddClicked},
         {"SBdelete", QStringLiteral("削除"), QRect(144, 96, 49, 22),
-         &ColorListPanel::SBdeleteClick},
-        {"SBup", QStringLiteral("上へ"), QRect(144, 136, 49, 22), &ColorListPanel::SBupClick},
-        {"SBdown", QStringLiteral("下へ"), QRect(144, 160, 49, 22), &ColorListPanel::SBdownClick},
+         &ColorListPanel::onDeleteClicked},
+        {"SBup", QStringLiteral("上へ"), QRect(144, 136, 49, 22), &ColorListPanel::onUpClicked},
+        {"SBdown", QStringLiteral("下へ"), QRect(144, 160, 49, 22), &ColorListPanel::onDownClicked},
         {"SBloadcolor", QStringLiteral("保存"), QRect(144, 224, 49, 22),
-         &ColorListPanel::SBloadcolorClick},
+         &ColorListPanel::onSaveClicked},
         {"SBsavecolor", QStringLiteral("読込み"), QRect(144, 256, 49, 22),
-         &ColorListPanel::SBsavecolorClick},
+         &ColorListPanel::onLoadClicked},
     };
     for (const auto& command : commands) {
         const auto handler = command.handler;
@@ -120,7 +121,7 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
                                [this, handler] { (this->*handler)(); });
                 });
     }
-    SBcolorset_ = addButton("SBcolorset", QStringLiteral("表示"), QRect(32, 304, 81, 33));
+    showButton_ = addButton("SBcolorset", QStringLiteral("表示"), QRect(32, 304, 81, 33));
 }
 
 QToolButton* ColorListPanel::addButton(const char* name, const QString& caption, QRect geometry) {
@@ -142,13 +143,13 @@ void ColorListPanel::setItems(const QStringList& items) {
 }
 
 int ColorListPanel::selectedIndex() const {
-    const QModelIndexList selected = ListBox1_->selectionModel()->selectedRows();
+    const QModelIndexList selected = listView_->selectionModel()->selectedRows();
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
 void ColorListPanel::select(int index) {
     if (index < 0 || index >= model_->rowCount()) return;
-    ListBox1_->selectionModel()->setCurrentIndex(model_->index(index),
+    listView_->selectionModel()->setCurrentIndex(model_->index(index),
                                                  QItemSelectionModel::ClearAndSelect);
 }
 
@@ -156,19 +157,19 @@ void ColorListPanel::redraw() {
     if (drawSheet) drawSheet();
 }
 
-void ColorListPanel::SBcolorClick() {
+void ColorListPanel::onChooseColorClicked() {
     const std::optional<TColor> chosen = context_.dialogs().chooseColor(dialogColor_, window());
     if (chosen) dialogColor_ = *chosen;
-    Ecolorset_->setText(colorEntryText(chosen.value_or(0)));
+    colorEntry_->setText(colorEntryText(chosen.value_or(0)));
 }
 
-void ColorListPanel::SBcoloraddClick() {
-    if (Ecolorset_->text().isEmpty()) return;
+void ColorListPanel::onAddClicked() {
+    if (colorEntry_->text().isEmpty()) return;
     if (model_->rowCount() > 15) {
         context_.dialogs().warningBox(applicationTitle(),
                                       QStringLiteral("16個以上は表示できません。"), window());
     }
-    QString text = Ecolorset_->text();
+    QString text = colorEntry_->text();
     if (text.size() > 6) text = text.right(6);
     model_->insertRows(0, 1);
     model_->setData(model_->index(0), text);
@@ -176,14 +177,14 @@ void ColorListPanel::SBcoloraddClick() {
     redraw();
 }
 
-void ColorListPanel::SBdeleteClick() {
+void ColorListPanel::onDeleteClicked() {
     const int i = selectedIndex();
     if (i >= 0) model_->removeRows(i, 1);
     select(i >= 1 ? i - 1 : 0);
     redraw();
 }
 
-void ColorListPanel::SBupClick() {
+void ColorListPanel::onUpClicked() {
     const int i = selectedIndex();
     if (i > 0) {
         model_->moveRows(QModelIndex(), i, 1, QModelIndex(), i - 1);
@@ -192,7 +193,7 @@ void ColorListPanel::SBupClick() {
     redraw();
 }
 
-void ColorListPanel::SBdownClick() {
+void ColorListPanel::onDownClicked() {
     const int i = selectedIndex();
     if (i >= 0 && i < model_->rowCount() - 1) {
         model_->moveRows(QModelIndex(), i + 1, 1, QModelIndex(), i);
@@ -201,7 +202,7 @@ void ColorListPanel::SBdownClick() {
     redraw();
 }
 
-void ColorListPanel::SBloadcolorClick() {
+void ColorListPanel::onSaveClicked() {
     // Settings of this call alone: the save dialog also serves the
     // information file with settings of its own.
     FileDialogSettings settings;
@@ -216,7 +217,7 @@ void ColorListPanel::SBloadcolorClick() {
     redraw();
 }
 
-void ColorListPanel::SBsavecolorClick() {
+void ColorListPanel::onLoadClicked() {
     FileDialogSettings settings;
     settings.title = QStringLiteral("Vexmira－指定色の読み込み");
     settings.filter = colorListFilter();

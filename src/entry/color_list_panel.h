@@ -15,8 +15,8 @@ namespace vex {
 
 struct AppContext;
 
-// The specified-colour page's input panel `PanelS5L`: the entry for one
-// colour, the colour dialog, the colour list `ListBox1` (the only store of
+// The specified-colour page's input panel (`PanelS5L`): the entry for one
+// colour, the colour dialog, the colour list (`ListBox1`, the only store of
 // the colours) with add, delete, up and down, and saving and loading the
 // list as a colour list file. Every command but the colour dialog ends by
 // drawing the sheet through `drawSheet`.
@@ -25,18 +25,18 @@ class ColorListPanel : public QFrame {
   public:
     explicit ColorListPanel(AppContext& context, QWidget* parent = nullptr);
 
-    // `PaintBox4Paint` of the page.
+    // `paintSpecifiedColors` of the page.
     std::function<void()> drawSheet;
 
-    void SBcolorClick();
-    void SBcoloraddClick();
-    void SBdeleteClick();
-    void SBupClick();
-    void SBdownClick();
+    void onChooseColorClicked();
+    void onAddClicked();
+    void onDeleteClicked();
+    void onUpClicked();
+    void onDownClicked();
     // Caption "保存": saves the list.
-    void SBloadcolorClick();
+    void onSaveClicked();
     // Caption "読込み": loads a list.
-    void SBsavecolorClick();
+    void onLoadClicked();
 
     // The list, top item first.
     QStringList items() const;
@@ -47,19 +47,19 @@ class ColorListPanel : public QFrame {
     // Counts every change of the list.
     quint64 listVersion() const { return listVersion_; }
 
-    QLineEdit* Ecolorset() const { return Ecolorset_; }
-    QListView* ListBox1() const { return ListBox1_; }
-    QToolButton* SBcolorset() const { return SBcolorset_; }
+    QLineEdit* colorEntry() const { return colorEntry_; }
+    QListView* listView() const { return listView_; }
+    QToolButton* showButton() const { return showButton_; }
 
   private:
     QToolButton* addButton(const char* name, const QString& caption, QRect geometry);
     void redraw();
 
     AppContext& context_;
-    QLineEdit* Ecolorset_ = nullptr;
-    QListView* ListBox1_ = nullptr;
+    QLineEdit* colorEntry_ = nullptr;
+    QListView* listView_ = nullptr;
     QStringListModel* model_ = nullptr;
-    QToolButton* SBcolorset_ = nullptr;
+    QToolButton* showButton_ = nullptr;
     // `ColorDialog1` starts on the colour last confirmed in it.
     TColor dialogColor_ = clBlack;
     quint64 listVersion_ = 0;

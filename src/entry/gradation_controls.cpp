@@ -44,34 +44,34 @@ GradationControls::GradationControls(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setHelp(this);
 
-    SBdisp_ = makeSpeedButton(this, QStringLiteral("SBdisp"), QStringLiteral("表示"),
-                              QRect(160, 16, 73, 33), false);
+    showButton_ = makeSpeedButton(this, QStringLiteral("SBdisp"), QStringLiteral("表示"),
+                                  QRect(160, 16, 73, 33), false);
 
     addLabel("Label2", QStringLiteral("●開始色"), 8, 56);
     addLabel("Label10", QStringLiteral("赤 (00-FF)"), 16, 80);
-    SBR_ = addScrollBar("SBR", 96);
-    ER_ = addEdit("ER", QStringLiteral("00"), QRect(208, 96, 33, 20));
+    redBar_ = addScrollBar("SBR", 96);
+    redEdit_ = addEdit("ER", QStringLiteral("00"), QRect(208, 96, 33, 20));
     addLabel("Label11", QStringLiteral("緑 (00-FF)"), 16, 128);
-    SBG_ = addScrollBar("SBG", 144);
-    EG_ = addEdit("EG", QStringLiteral("00"), QRect(208, 144, 33, 20));
+    greenBar_ = addScrollBar("SBG", 144);
+    greenEdit_ = addEdit("EG", QStringLiteral("00"), QRect(208, 144, 33, 20));
     addLabel("Label12", QStringLiteral("青 (00-FF)"), 16, 176);
-    SBB_ = addScrollBar("SBB", 192);
-    EB_ = addEdit("EB", QStringLiteral("00"), QRect(208, 192, 33, 20));
+    blueBar_ = addScrollBar("SBB", 192);
+    blueEdit_ = addEdit("EB", QStringLiteral("00"), QRect(208, 192, 33, 20));
     addLabel("Label13", QStringLiteral("●間隔 (0-FFFFFF) ->"), 8, 232);
-    E16_ = addEdit("E16", QStringLiteral("FF"), QRect(16, 248, 89, 20));
+    intervalEdit_ = addEdit("E16", QStringLiteral("FF"), QRect(16, 248, 89, 20));
     addLabel("Label14", QStringLiteral("●表示数　(1-16)"), 8, 288);
 
-    SpinEdit1_ = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 16, 4, this);
-    SpinEdit1_->setGeometry(16, 304, 57, 21);
-    setHelp(SpinEdit1_);
+    countEdit_ = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 16, 4, this);
+    countEdit_->setGeometry(16, 304, 57, 21);
+    setHelp(countEdit_);
 
     buildKeypad();
 
-    connect(SBR_, &QScrollBar::valueChanged, this, [this] { SBRChange(); });
-    connect(SBG_, &QScrollBar::valueChanged, this, [this] { SBGChange(); });
-    connect(SBB_, &QScrollBar::valueChanged, this, [this] { SBBChange(); });
-    connect(ER_, &QLineEdit::textChanged, this, [this] { ERChange(); });
-    connect(E16_, &QLineEdit::textChanged, this, [this] { E16Change(); });
+    connect(redBar_, &QScrollBar::valueChanged, this, [this] { onRedScrolled(); });
+    connect(greenBar_, &QScrollBar::valueChanged, this, [this] { onGreenScrolled(); });
+    connect(blueBar_, &QScrollBar::valueChanged, this, [this] { onBlueScrolled(); });
+    connect(redEdit_, &QLineEdit::textChanged, this, [this] { onRedEdited(); });
+    connect(intervalEdit_, &QLineEdit::textChanged, this, [this] { onIntervalEdited(); });
 }
 
 QLabel* GradationControls::addLabel(const char* name, const QString& text, int left, int top) {
@@ -105,53 +105,53 @@ QLineEdit* GradationControls::addEdit(const char* name, const QString& text, QRe
 }
 
 void GradationControls::buildKeypad() {
-    PanelNum_ = new QFrame(this);
-    PanelNum_->setObjectName(QStringLiteral("PanelNum"));
-    PanelNum_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PanelNum_->setGeometry(128, 232, 71, 71);
-    setHelp(PanelNum_);
+    keypadPanel_ = new QFrame(this);
+    keypadPanel_->setObjectName(QStringLiteral("PanelNum"));
+    keypadPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    keypadPanel_->setGeometry(128, 232, 71, 71);
+    setHelp(keypadPanel_);
     for (int d = 0; d < 16; ++d) {
         const QString digit = QString::number(d, 16).toUpper();
         QToolButton* button =
-            makeSpeedButton(PanelNum_, QStringLiteral("SB_") + digit, digit,
+            makeSpeedButton(keypadPanel_, QStringLiteral("SB_") + digit, digit,
                             QRect(4 + 16 * (d % 4), 4 + 16 * (d / 4), 15, 14), true);
         keypad_[static_cast<std::size_t>(d)] = button;
-        connect(button, &QToolButton::clicked, this, [this, button] { SB_0Click(button); });
+        connect(button, &QToolButton::clicked, this, [this, button] { onKeypadClicked(button); });
     }
 }
 
 QString GradationControls::startText() const {
-    return QLatin1Char('$') + ER_->text() + EG_->text() + EB_->text();
+    return QLatin1Char('$') + redEdit_->text() + greenEdit_->text() + blueEdit_->text();
 }
 
 QString GradationControls::intervalText() const {
-    return QLatin1Char('$') + E16_->text();
+    return QLatin1Char('$') + intervalEdit_->text();
 }
 
 int GradationControls::count() const {
-    return SpinEdit1_->value();
+    return countEdit_->value();
 }
 
-void GradationControls::SBRChange() {
-    ER_->setText(scrollPositionText(SBR_->value()));
+void GradationControls::onRedScrolled() {
+    redEdit_->setText(scrollPositionText(redBar_->value()));
 }
-void GradationControls::SBGChange() {
-    EG_->setText(scrollPositionText(SBG_->value()));
+void GradationControls::onGreenScrolled() {
+    greenEdit_->setText(scrollPositionText(greenBar_->value()));
 }
-void GradationControls::SBBChange() {
-    EB_->setText(scrollPositionText(SBB_->value()));
+void GradationControls::onBlueScrolled() {
+    blueEdit_->setText(scrollPositionText(blueBar_->value()));
 }
 
-void GradationControls::ERChange() {
+void GradationControls::onRedEdited() {
     // Four, not two: a fifth character cuts the text back to its first two.
-    if (ER_->text().size() > 4) ER_->setText(ER_->text().left(2));
+    if (redEdit_->text().size() > 4) redEdit_->setText(redEdit_->text().left(2));
 }
 
-void GradationControls::E16Change() {
-    if (E16_->text().size() > 6) E16_->setText(E16_->text().left(6));
+void GradationControls::onIntervalEdited() {
+    if (intervalEdit_->text().size() > 6) intervalEdit_->setText(intervalEdit_->text().left(6));
 }
 
-void GradationControls::SB_0Click(QObject* sender) {
+void GradationControls::onKeypadClicked(QObject* sender) {
     const auto found = std::find(keypad_.begin(), keypad_.end(), sender);
     if (found == keypad_.end()) return;
     InsertAtCaret(window()->focusWidget(), (*found)->text());

@@ -12,7 +12,7 @@ namespace vex {
 
 class SpinEdit;
 
-// The gradation page's input panel `PanelS4L`: the start colour in three
+// The gradation page's input panel (`PanelS4L`): the start colour in three
 // scroll bars with hexadecimal edits, the interval, the row count, the hex
 // keypad and the show button. The values live only in the controls' texts;
 // the sheet reads them each time it is drawn.
@@ -22,27 +22,27 @@ class GradationControls : public QFrame {
     explicit GradationControls(QWidget* parent = nullptr);
 
     // What the sheet reads.
-    QString startText() const;     // "$" + ER + EG + EB
-    QString intervalText() const;  // "$" + E16
-    int count() const;             // SpinEdit1's value
+    QString startText() const;     // "$" + red + green + blue edit texts
+    QString intervalText() const;  // "$" + interval edit text
+    int count() const;             // the row count spin box's value
 
     // Handlers.
-    void SBRChange();
-    void SBGChange();
-    void SBBChange();
-    void ERChange();
-    void E16Change();
-    void SB_0Click(QObject* sender);
+    void onRedScrolled();
+    void onGreenScrolled();
+    void onBlueScrolled();
+    void onRedEdited();
+    void onIntervalEdited();
+    void onKeypadClicked(QObject* sender);
     // Replaces the selection of the edit control at its caret with the
     // text, as if it had been typed; does nothing for any other control.
     void InsertAtCaret(QWidget* control, const QString& text);
 
-    QToolButton* SBdisp() const { return SBdisp_; }
-    QLineEdit* ER() const { return ER_; }
-    QLineEdit* EG() const { return EG_; }
-    QLineEdit* EB() const { return EB_; }
-    QLineEdit* E16() const { return E16_; }
-    SpinEdit* SpinEdit1() const { return SpinEdit1_; }
+    QToolButton* showButton() const { return showButton_; }
+    QLineEdit* redEdit() const { return redEdit_; }
+    QLineEdit* greenEdit() const { return greenEdit_; }
+    QLineEdit* blueEdit() const { return blueEdit_; }
+    QLineEdit* intervalEdit() const { return intervalEdit_; }
+    SpinEdit* countEdit() const { return countEdit_; }
 
   private:
     QLabel* addLabel(const char* name, const QString& text, int left, int top);
@@ -50,16 +50,16 @@ class GradationControls : public QFrame {
     QLineEdit* addEdit(const char* name, const QString& text, QRect geometry);
     void buildKeypad();
 
-    QToolButton* SBdisp_ = nullptr;
-    QScrollBar* SBR_ = nullptr;
-    QScrollBar* SBG_ = nullptr;
-    QScrollBar* SBB_ = nullptr;
-    QLineEdit* ER_ = nullptr;
-    QLineEdit* EG_ = nullptr;
-    QLineEdit* EB_ = nullptr;
-    QLineEdit* E16_ = nullptr;
-    SpinEdit* SpinEdit1_ = nullptr;
-    QFrame* PanelNum_ = nullptr;
+    QToolButton* showButton_ = nullptr;
+    QScrollBar* redBar_ = nullptr;
+    QScrollBar* greenBar_ = nullptr;
+    QScrollBar* blueBar_ = nullptr;
+    QLineEdit* redEdit_ = nullptr;
+    QLineEdit* greenEdit_ = nullptr;
+    QLineEdit* blueEdit_ = nullptr;
+    QLineEdit* intervalEdit_ = nullptr;
+    SpinEdit* countEdit_ = nullptr;
+    QFrame* keypadPanel_ = nullptr;
     std::array<QToolButton*, 16> keypad_{};
 };
 

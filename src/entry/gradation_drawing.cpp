@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "app/print_job.h"
 #include "colors/hex_color_text.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "platform/printer.h"
 #include "sheets/drawing_state.h"

@@ -11,7 +11,8 @@ struct AppContext;
 class Canvas;
 
 // What the gradation sheet reads from its controls: the start text "$" +
-// ER + EG + EB, the interval text "$" + E16 and the spin box's count.
+// the red, green and blue edits, the interval text "$" + the interval
+// edit, and the spin box's count.
 struct GradationInputs {
     QString startText = QStringLiteral("$000000");
     QString intervalText = QStringLiteral("$FF");
@@ -23,7 +24,7 @@ GradationValues readGradationValues(const GradationInputs& inputs);
 
 // The gradation sheet's routines, shared by the page and the command line.
 
-// `PaintBox3Paint` on a box of `box` pixels: the printer in landscape for
+// `paintGradation` on a box of `box` pixels: the printer in landscape for
 // the drawing, the box painted white, the header read afresh, the rows.
 void drawGradationScreen(AppContext& context, Canvas& canvas, QSize box,
                          const GradationInputs& inputs);

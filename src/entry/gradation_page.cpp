@@ -13,44 +13,44 @@ namespace vex {
 GradationPage::GradationPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      Splitter2_(new QSplitter(Qt::Horizontal, this)),
-      PanelS4L_(new GradationControls),
-      PanelS4R_(new PageBoxPanel(QStringLiteral("PanelS4R"), QStringLiteral("PaintBox3"),
-                                 context.printer(), context.dialogs())) {
+      splitter_(new QSplitter(Qt::Horizontal, this)),
+      controls_(new GradationControls),
+      sheetPanel_(new PageBoxPanel(QStringLiteral("PanelS4R"), QStringLiteral("PaintBox3"),
+                                   context.printer(), context.dialogs())) {
     setObjectName(QStringLiteral("TabSheet4"));
-    Splitter2_->setObjectName(QStringLiteral("Splitter2"));
-    Splitter2_->setHandleWidth(6);
-    Splitter2_->setChildrenCollapsible(false);
-    PanelS4R_->setProperty("helpContext", 163);
-    Splitter2_->addWidget(PanelS4L_);
-    Splitter2_->addWidget(PanelS4R_);
-    Splitter2_->setStretchFactor(0, 0);
-    Splitter2_->setStretchFactor(1, 1);
-    Splitter2_->setSizes({257, 10000});
+    splitter_->setObjectName(QStringLiteral("Splitter2"));
+    splitter_->setHandleWidth(6);
+    splitter_->setChildrenCollapsible(false);
+    sheetPanel_->setProperty("helpContext", 163);
+    splitter_->addWidget(controls_);
+    splitter_->addWidget(sheetPanel_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({257, 10000});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Splitter2_);
+    layout->addWidget(splitter_);
 
-    PanelS4R_->drawSheet = [this](Canvas& canvas, QSize box) {
+    sheetPanel_->drawSheet = [this](Canvas& canvas, QSize box) {
         drawGradationScreen(context_, canvas, box, inputs());
     };
-    connect(PanelS4L_->SBdisp(), &QToolButton::clicked, this, [this] { PaintBox3Paint(); });
+    connect(controls_->showButton(), &QToolButton::clicked, this, [this] { paintGradation(); });
 }
 
 QWidget* GradationPage::sheetPanel() const {
-    return PanelS4R_;
+    return sheetPanel_;
 }
 
 PaintBox* GradationPage::paintBox() const {
-    return PanelS4R_->paintBox();
+    return sheetPanel_->paintBox();
 }
 
 GradationInputs GradationPage::inputs() const {
-    return GradationInputs{PanelS4L_->startText(), PanelS4L_->intervalText(), PanelS4L_->count()};
+    return GradationInputs{controls_->startText(), controls_->intervalText(), controls_->count()};
 }
 
-void GradationPage::PaintBox3Paint() {
-    PanelS4R_->paintNow();
+void GradationPage::paintGradation() {
+    sheetPanel_->paintNow();
 }
 
 void GradationPage::PrintGradation() {

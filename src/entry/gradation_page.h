@@ -13,9 +13,9 @@ class GradationControls;
 class PageBoxPanel;
 class PaintBox;
 
-// The gradation page `TabSheet4`: the input panel `PanelS4L` and, beside
-// it, the panel `PanelS4R` with the page-shaped box `PaintBox3` that shows
-// the gradation sheet.
+// The gradation page (`TabSheet4`): the input panel (`PanelS4L`) and,
+// beside it, the sheet panel (`PanelS4R`) with the page-shaped box
+// (`PaintBox3`) that shows the gradation sheet.
 class GradationPage : public QWidget {
     Q_OBJECT
   public:
@@ -25,20 +25,20 @@ class GradationPage : public QWidget {
     // own, no progress view, no cancel.
     void PrintGradation();
     // Fits the box and draws the gradation sheet on the screen now.
-    void PaintBox3Paint();
+    void paintGradation();
 
     // What the sheet reads from the controls now.
     GradationInputs inputs() const;
 
-    GradationControls* controls() const { return PanelS4L_; }
+    GradationControls* controls() const { return controls_; }
     QWidget* sheetPanel() const;
     PaintBox* paintBox() const;
 
   private:
     AppContext& context_;
-    QSplitter* Splitter2_;
-    GradationControls* PanelS4L_;
-    PageBoxPanel* PanelS4R_;
+    QSplitter* splitter_;
+    GradationControls* controls_;
+    PageBoxPanel* sheetPanel_;
 };
 
 }  // namespace vex

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <exception>
 
-#include "app/print_job.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "platform/printer.h"
 #include "sheets/drawing_state.h"

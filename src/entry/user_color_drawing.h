@@ -12,7 +12,7 @@ class Canvas;
 // command line. An item that is not a number stops the drawing at its row:
 // the rows above it stay drawn and NotAnIntegerError is raised afterwards.
 
-// `PaintBox4Paint` on a box of `box` pixels: the printer in landscape for
+// `paintSpecifiedColors` on a box of `box` pixels: the printer in landscape for
 // the drawing, the box painted white, the header read afresh, the rows.
 void drawSpecifiedColorScreen(AppContext& context, Canvas& canvas, QSize box,
                               const QStringList& items);

@@ -15,55 +15,56 @@ namespace vex {
 SpecifiedColorPage::SpecifiedColorPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      Splitter3_(new QSplitter(Qt::Horizontal, this)),
-      PanelS5L_(new ColorListPanel(context)),
-      PanelS5R_(new PageBoxPanel(QStringLiteral("PanelS5R"), QStringLiteral("PaintBox4"),
-                                 context.printer(), context.dialogs())) {
+      splitter_(new QSplitter(Qt::Horizontal, this)),
+      colorList_(new ColorListPanel(context)),
+      sheetPanel_(new PageBoxPanel(QStringLiteral("PanelS5R"), QStringLiteral("PaintBox4"),
+                                   context.printer(), context.dialogs())) {
     setObjectName(QStringLiteral("TabSheet5"));
-    Splitter3_->setObjectName(QStringLiteral("Splitter3"));
-    Splitter3_->setHandleWidth(6);
-    Splitter3_->setChildrenCollapsible(false);
-    PanelS5R_->setProperty("helpContext", 265);
-    Splitter3_->addWidget(PanelS5L_);
-    Splitter3_->addWidget(PanelS5R_);
-    Splitter3_->setStretchFactor(0, 0);
-    Splitter3_->setStretchFactor(1, 1);
-    Splitter3_->setSizes({201, 10000});
+    splitter_->setObjectName(QStringLiteral("Splitter3"));
+    splitter_->setHandleWidth(6);
+    splitter_->setChildrenCollapsible(false);
+    sheetPanel_->setProperty("helpContext", 265);
+    splitter_->addWidget(colorList_);
+    splitter_->addWidget(sheetPanel_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({201, 10000});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(Splitter3_);
+    layout->addWidget(splitter_);
 
-    PanelS5R_->drawSheet = [this](Canvas& canvas, QSize box) { paintScreen(canvas, box); };
-    PanelS5L_->drawSheet = [this] { PaintBox4Paint(); };
-    connect(PanelS5L_->SBcolorset(), &QToolButton::clicked, this, [this] { PaintBox4Paint(); });
+    sheetPanel_->drawSheet = [this](Canvas& canvas, QSize box) { paintScreen(canvas, box); };
+    colorList_->drawSheet = [this] { paintSpecifiedColors(); };
+    connect(colorList_->showButton(), &QToolButton::clicked, this,
+            [this] { paintSpecifiedColors(); });
 }
 
 QWidget* SpecifiedColorPage::sheetPanel() const {
-    return PanelS5R_;
+    return sheetPanel_;
 }
 
 PaintBox* SpecifiedColorPage::paintBox() const {
-    return PanelS5R_->paintBox();
+    return sheetPanel_->paintBox();
 }
 
-void SpecifiedColorPage::PaintBox4Paint() {
-    PanelS5R_->paintNow();
+void SpecifiedColorPage::paintSpecifiedColors() {
+    sheetPanel_->paintNow();
 }
 
 void SpecifiedColorPage::paintScreen(Canvas& canvas, QSize box) {
     try {
-        drawSpecifiedColorScreen(context_, canvas, box, PanelS5L_->items());
+        drawSpecifiedColorScreen(context_, canvas, box, colorList_->items());
     } catch (const NotAnIntegerError&) {
         // The sheet is repainted whenever the system asks; the bad item is
         // reported once, until the list changes.
-        if (PanelS5L_->listVersion() == reportedVersion_) return;
-        reportedVersion_ = PanelS5L_->listVersion();
+        if (colorList_->listVersion() == reportedVersion_) return;
+        reportedVersion_ = colorList_->listVersion();
         throw;
     }
 }
 
 void SpecifiedColorPage::PrintSpecifiedColors() {
-    printSpecifiedColors(context_, PanelS5L_->items());
+    printSpecifiedColors(context_, colorList_->items());
 }
 
 }  // namespace vex

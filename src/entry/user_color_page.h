@@ -12,9 +12,9 @@ class ColorListPanel;
 class PageBoxPanel;
 class PaintBox;
 
-// The specified-colour page `TabSheet5`: the colour list panel `PanelS5L`
-// and, beside it, the panel `PanelS5R` with the page-shaped box `PaintBox4`
-// that shows one row per listed colour.
+// The specified-colour page (`TabSheet5`): the colour list panel
+// (`PanelS5L`) and, beside it, the sheet panel (`PanelS5R`) with the
+// page-shaped box (`PaintBox4`) that shows one row per listed colour.
 class SpecifiedColorPage : public QWidget {
     Q_OBJECT
   public:
@@ -28,9 +28,9 @@ class SpecifiedColorPage : public QWidget {
     // Fits the box and draws the sheet on the screen now. An item that is
     // not a number stops the drawing at its row; its error is reported
     // once for each state of the list, not again at every repaint.
-    void PaintBox4Paint();
+    void paintSpecifiedColors();
 
-    ColorListPanel* colorList() const { return PanelS5L_; }
+    ColorListPanel* colorList() const { return colorList_; }
     QWidget* sheetPanel() const;
     PaintBox* paintBox() const;
 
@@ -38,9 +38,9 @@ class SpecifiedColorPage : public QWidget {
     void paintScreen(Canvas& canvas, QSize box);
 
     AppContext& context_;
-    QSplitter* Splitter3_;
-    ColorListPanel* PanelS5L_;
-    PageBoxPanel* PanelS5R_;
+    QSplitter* splitter_;
+    ColorListPanel* colorList_;
+    PageBoxPanel* sheetPanel_;
     // The list version whose error the screen has reported.
     quint64 reportedVersion_ = ~quint64(0);
 };

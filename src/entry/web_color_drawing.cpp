@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/print_job.h"
 #include "colors/web_colors.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "platform/message_pump.h"
 #include "platform/printer.h"

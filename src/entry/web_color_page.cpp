@@ -64,82 +64,81 @@ WebColorPage::WebColorPage(AppContext& context, QWidget* parent)
 }
 
 void WebColorPage::buildControls() {
-    Splitter4_ = new QSplitter(Qt::Horizontal, this);
-    Splitter4_->setObjectName(QStringLiteral("Splitter4"));
-    Splitter4_->setHandleWidth(6);
-    Splitter4_->setChildrenCollapsible(false);
-    PanelT7L_ = makePanel("PanelT7L");
-    PanelT7R_ = makePanel("PanelT7R");
-    Splitter4_->addWidget(PanelT7L_);
-    Splitter4_->addWidget(PanelT7R_);
-    Splitter4_->setStretchFactor(0, 0);
-    Splitter4_->setStretchFactor(1, 1);
-    Splitter4_->setSizes({257, 10000});
+    splitter_ = new QSplitter(Qt::Horizontal, this);
+    splitter_->setObjectName(QStringLiteral("Splitter4"));
+    splitter_->setHandleWidth(6);
+    splitter_->setChildrenCollapsible(false);
+    leftPanel_ = makePanel("PanelT7L");
+    sheetPanel_ = makePanel("PanelT7R");
+    splitter_->addWidget(leftPanel_);
+    splitter_->addWidget(sheetPanel_);
+    splitter_->setStretchFactor(0, 0);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({257, 10000});
     auto* pageLayout = new QHBoxLayout(this);
     pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(Splitter4_);
+    pageLayout->addWidget(splitter_);
 
-    Splitter5_ = new QSplitter(Qt::Vertical, PanelT7L_);
-    Splitter5_->setObjectName(QStringLiteral("Splitter5"));
-    Splitter5_->setHandleWidth(6);
-    Splitter5_->setChildrenCollapsible(false);
-    PanelT7LT_ = makePanel("PanelT7LT");
-    PanelT7LB_ = makePanel("PanelT7LB");
-    PanelT7LT_->setMinimumSize(1, 1);
-    Splitter5_->addWidget(PanelT7LT_);
-    Splitter5_->addWidget(PanelT7LB_);
-    Splitter5_->setStretchFactor(0, 0);
-    Splitter5_->setStretchFactor(1, 1);
-    Splitter5_->setSizes({138, 10000});
-    auto* leftLayout = new QVBoxLayout(PanelT7L_);
+    leftSplitter_ = new QSplitter(Qt::Vertical, leftPanel_);
+    leftSplitter_->setObjectName(QStringLiteral("Splitter5"));
+    leftSplitter_->setHandleWidth(6);
+    leftSplitter_->setChildrenCollapsible(false);
+    settingsPanel_ = makePanel("PanelT7LT");
+    listPanel_ = makePanel("PanelT7LB");
+    settingsPanel_->setMinimumSize(1, 1);
+    leftSplitter_->addWidget(settingsPanel_);
+    leftSplitter_->addWidget(listPanel_);
+    leftSplitter_->setStretchFactor(0, 0);
+    leftSplitter_->setStretchFactor(1, 1);
+    leftSplitter_->setSizes({138, 10000});
+    auto* leftLayout = new QVBoxLayout(leftPanel_);
     leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(Splitter5_);
+    leftLayout->addWidget(leftSplitter_);
 
-    QWidget* top = PanelT7LT_;
-    Label17_ = makeLabel("Label17", QStringLiteral("色名表示"), top, 8, 44);
-    CBwebcolorName_ = new QComboBox(top);
-    CBwebcolorName_->setObjectName(QStringLiteral("CBwebcolorName"));
-    CBwebcolorName_->setEditable(false);
+    QWidget* top = settingsPanel_;
+    labelModeLabel_ = makeLabel("Label17", QStringLiteral("色名表示"), top, 8, 44);
+    labelMode_ = new QComboBox(top);
+    labelMode_->setObjectName(QStringLiteral("CBwebcolorName"));
+    labelMode_->setEditable(false);
     for (std::string_view item : webLabelModeItems()) {
-        CBwebcolorName_->addItem(
-            QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
+        labelMode_->addItem(QString::fromUtf8(item.data(), static_cast<qsizetype>(item.size())));
     }
-    CBwebcolorName_->setCurrentIndex(0);
-    CBwebcolorName_->setGeometry(72, 40, 145, 20);
-    SBwebcolordisp_ =
+    labelMode_->setCurrentIndex(0);
+    labelMode_->setGeometry(72, 40, 145, 20);
+    showButton_ =
         makeSpeedButton("SBwebcolordisp", QStringLiteral("表示"), top, QRect(170, 9, 81, 25));
-    Label19_ = makeLabel("Label19", QStringLiteral("表示数"), top, 8, 76);
-    Label20_ = makeLabel("Label20", QStringLiteral("縦"), top, 56, 76);
-    SEwebTATE_ = makeSpinEdit("SEwebTATE", 1, 25, 7, top, QRect(72, 72, 41, 21));
-    Label21_ = makeLabel("Label21", QStringLiteral("横"), top, 120, 76);
-    SEwebYOKO_ = makeSpinEdit("SEwebYOKO", 1, 25, 8, top, QRect(136, 72, 41, 21));
-    Lwebcolor_ = makeLabel("Lwebcolor", QStringLiteral("選択数"), top, 192, 77);
-    SpeedButton1_ =
+    gridSizeLabel_ = makeLabel("Label19", QStringLiteral("表示数"), top, 8, 76);
+    gridRowsLabel_ = makeLabel("Label20", QStringLiteral("縦"), top, 56, 76);
+    gridRows_ = makeSpinEdit("SEwebTATE", 1, 25, 7, top, QRect(72, 72, 41, 21));
+    gridColumnsLabel_ = makeLabel("Label21", QStringLiteral("横"), top, 120, 76);
+    gridColumns_ = makeSpinEdit("SEwebYOKO", 1, 25, 8, top, QRect(136, 72, 41, 21));
+    selectedCount_ = makeLabel("Lwebcolor", QStringLiteral("選択数"), top, 192, 77);
+    selectAllButton_ =
         makeSpeedButton("SpeedButton1", QStringLiteral("全選択"), top, QRect(8, 104, 73, 22));
-    SpeedButton2_ =
+    selectNoneButton_ =
         makeSpeedButton("SpeedButton2", QStringLiteral("全選択解除"), top, QRect(87, 104, 74, 22));
-    Label18_ = makeLabel("Label18", QStringLiteral("列数"), top, 176, 108);
-    SpinEdit2_ = makeSpinEdit("SpinEdit2", 0, 5, 0, top, QRect(208, 104, 41, 21));
+    listColumnsLabel_ = makeLabel("Label18", QStringLiteral("列数"), top, 176, 108);
+    listColumns_ = makeSpinEdit("SpinEdit2", 0, 5, 0, top, QRect(208, 104, 41, 21));
 
-    ListBoxWebName_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), PanelT7LB_);
-    ListBoxWebName_->setSelectionMode(QAbstractItemView::MultiSelection);
+    colorList_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), listPanel_);
+    colorList_->setSelectionMode(QAbstractItemView::MultiSelection);
     QFont listFont(QStringLiteral("ＭＳ ゴシック"));
     listFont.setPixelSize(12);
-    ListBoxWebName_->setFont(listFont);
-    ListBoxWebName_->setItemHeight(12);
+    colorList_->setFont(listFont);
+    colorList_->setItemHeight(12);
     // The single empty line of an unfilled list, until start-up fills it.
-    ListBoxWebName_->addItem(QString());
-    auto* listLayout = new QVBoxLayout(PanelT7LB_);
+    colorList_->addItem(QString());
+    auto* listLayout = new QVBoxLayout(listPanel_);
     listLayout->setContentsMargins(0, 0, 0, 0);
-    listLayout->addWidget(ListBoxWebName_);
+    listLayout->addWidget(colorList_);
 
-    PaintBox7_ = new PaintBox(QStringLiteral("PaintBox7"), context_.dialogs(), PanelT7R_);
+    paintBox_ = new PaintBox(QStringLiteral("PaintBox7"), context_.dialogs(), sheetPanel_);
     // With nothing selected the box draws nothing: let the panel show.
-    PaintBox7_->setAttribute(Qt::WA_OpaquePaintEvent, false);
-    PaintBox7_->repaintOnClick = false;
-    PaintBox7_->setGeometry(0, 0, 241, 185);
-    PaintBox7_->onPaint = [this](Canvas& canvas) { drawScreen(canvas); };
-    PanelT7R_->installEventFilter(this);
+    paintBox_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    paintBox_->repaintOnClick = false;
+    paintBox_->setGeometry(0, 0, 241, 185);
+    paintBox_->onPaint = [this](Canvas& canvas) { drawScreen(canvas); };
+    sheetPanel_->installEventFilter(this);
 
     auto guarded = [this](void (WebColorPage::*handler)()) {
         return [this, handler] {
@@ -147,20 +146,23 @@ void WebColorPage::buildControls() {
                        [this, handler] { (this->*handler)(); });
         };
     };
-    connect(CBwebcolorName_, &QComboBox::currentIndexChanged, this,
-            guarded(&WebColorPage::CBwebcolorNameChange));
-    connect(ListBoxWebName_, &QListWidget::itemSelectionChanged, this, [this, guarded] {
-        if (!changingList_) guarded (&WebColorPage::ListBoxWebNameClick)();
+    connect(labelMode_, &QComboBox::currentIndexChanged, this,
+            guarded(&WebColorPage::onLabelModeChanged));
+    connect(colorList_, &QListWidget::itemSelectionChanged, this, [this, guarded] {
+        if (!changingList_) guarded (&WebColorPage::onSelectionChanged)();
     });
-    connect(SpeedButton1_, &QToolButton::clicked, this, guarded(&WebColorPage::SpeedButton1Click));
-    connect(SpeedButton2_, &QToolButton::clicked, this, guarded(&WebColorPage::SpeedButton2Click));
-    connect(SpinEdit2_, &QSpinBox::valueChanged, this, guarded(&WebColorPage::SpinEdit2Change));
-    connect(SBwebcolordisp_, &QToolButton::clicked, this, guarded(&WebColorPage::PaintBox7Paint));
+    connect(selectAllButton_, &QToolButton::clicked, this,
+            guarded(&WebColorPage::onSelectAllClicked));
+    connect(selectNoneButton_, &QToolButton::clicked, this,
+            guarded(&WebColorPage::onSelectNoneClicked));
+    connect(listColumns_, &QSpinBox::valueChanged, this,
+            guarded(&WebColorPage::onListColumnsChanged));
+    connect(showButton_, &QToolButton::clicked, this, guarded(&WebColorPage::paintWebColors));
 }
 
 bool WebColorPage::eventFilter(QObject* watched, QEvent* event) {
     // A resized panel gives the box a new shape at its next drawing.
-    if (watched == PanelT7R_ && event->type() == QEvent::Resize) PaintBox7_->update();
+    if (watched == sheetPanel_ && event->type() == QEvent::Resize) paintBox_->update();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -177,73 +179,72 @@ void WebColorPage::changeListQuietly(const std::function<void()>& change) {
 
 void WebColorPage::FillWebColorList(int kind) {
     changeListQuietly([this, kind] {
-        ListBoxWebName_->clear();
+        colorList_->clear();
         for (const std::string& text : webColorList(kind))
-            ListBoxWebName_->addItem(QString::fromStdString(text));
+            colorList_->addItem(QString::fromStdString(text));
     });
 }
 
-void WebColorPage::CBwebcolorNameChange() {
-    const int kind = webListKindForMode(CBwebcolorName_->currentIndex());
+void WebColorPage::onLabelModeChanged() {
+    const int kind = webListKindForMode(labelMode_->currentIndex());
     if (kind != 0) FillWebColorList(kind);
 }
 
-void WebColorPage::ListBoxWebNameClick() {
-    Lwebcolor_->setText(QString::number(ListBoxWebName_->selectedItems().size()) +
-                        QStringLiteral("選択"));
-    Lwebcolor_->adjustSize();
+void WebColorPage::onSelectionChanged() {
+    selectedCount_->setText(QString::number(colorList_->selectedItems().size()) +
+                            QStringLiteral("選択"));
+    selectedCount_->adjustSize();
 }
 
-void WebColorPage::SpeedButton1Click() {
-    changeListQuietly([this] { ListBoxWebName_->selectAll(); });
+void WebColorPage::onSelectAllClicked() {
+    changeListQuietly([this] { colorList_->selectAll(); });
 }
 
-void WebColorPage::SpeedButton2Click() {
-    changeListQuietly([this] { ListBoxWebName_->clearSelection(); });
+void WebColorPage::onSelectNoneClicked() {
+    changeListQuietly([this] { colorList_->clearSelection(); });
 }
 
-void WebColorPage::SpinEdit2Change() {
-    ListBoxWebName_->setColumns(SpinEdit2_->value());
+void WebColorPage::onListColumnsChanged() {
+    colorList_->setColumns(listColumns_->value());
 }
 
 QList<int> WebColorPage::selectedRows() const {
     QList<int> rows;
-    for (int i = 0; i < ListBoxWebName_->count(); ++i) {
-        if (ListBoxWebName_->item(i)->isSelected()) rows.push_back(i);
+    for (int i = 0; i < colorList_->count(); ++i) {
+        if (colorList_->item(i)->isSelected()) rows.push_back(i);
     }
     return rows;
 }
 
 WebGridSettings WebColorPage::gridSettings() const {
-    return WebGridSettings{CBwebcolorName_->currentIndex(), SEwebTATE_->value(),
-                           SEwebYOKO_->value()};
+    return WebGridSettings{labelMode_->currentIndex(), gridRows_->value(), gridColumns_->value()};
 }
 
 WebColorSelection WebColorPage::selection() const {
-    return webColorSelection(CBwebcolorName_->currentIndex(), selectedRows());
+    return webColorSelection(labelMode_->currentIndex(), selectedRows());
 }
 
 bool WebColorPage::fitPaintBox() {
     if (selectedRows().isEmpty()) return false;
-    const QRect box = webColorBox(context_, PanelT7R_->size());
-    if (box != PaintBox7_->geometry()) PaintBox7_->setGeometry(box);
+    const QRect box = webColorBox(context_, sheetPanel_->size());
+    if (box != paintBox_->geometry()) paintBox_->setGeometry(box);
     return true;
 }
 
-void WebColorPage::PaintBox7Paint() {
-    if (fitPaintBox()) PaintBox7_->paintNow();
+void WebColorPage::paintWebColors() {
+    if (fitPaintBox()) paintBox_->paintNow();
 }
 
 void WebColorPage::drawScreen(Canvas& canvas) {
     if (selectedRows().isEmpty()) return;
-    const QRect box = webColorBox(context_, PanelT7R_->size());
-    if (box != PaintBox7_->geometry()) {
+    const QRect box = webColorBox(context_, sheetPanel_->size());
+    if (box != paintBox_->geometry()) {
         // The box takes its shape first; the new shape brings a paint
         // event of its own.
-        PaintBox7_->setGeometry(box);
+        paintBox_->setGeometry(box);
         return;
     }
-    drawWebColorScreen(context_, canvas, PaintBox7_->size(), selection(),
+    drawWebColorScreen(context_, canvas, paintBox_->size(), selection(),
                        [this] { return gridSettings(); });
 }
 

@@ -20,7 +20,7 @@ struct WebGridSettings;
 
 // The web colour page: on the left the label mode, the grid's rows and
 // columns and the multiple-selection list of the 140 web colours; on the
-// right the sheet of the selected colours in `PaintBox7`.
+// right the sheet of the selected colours in a paint box (`PaintBox7`).
 class WebColorPage : public QWidget {
     Q_OBJECT
   public:
@@ -30,17 +30,17 @@ class WebColorPage : public QWidget {
     // nothing selected.
     void FillWebColorList(int kind);
 
-    void CBwebcolorNameChange();
-    void ListBoxWebNameClick();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpinEdit2Change();
+    void onLabelModeChanged();
+    void onSelectionChanged();
+    void onSelectAllClicked();
+    void onSelectNoneClicked();
+    void onListColumnsChanged();
     // Draws the sheet on the screen now; with nothing selected the box
     // keeps what it shows.
-    void PaintBox7Paint();
+    void paintWebColors();
     void PrintWebColors();
 
-    PaintBox* paintBox() const { return PaintBox7_; }
+    PaintBox* paintBox() const { return paintBox_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,27 +60,27 @@ class WebColorPage : public QWidget {
     AppContext& context_;
     bool changingList_ = false;
 
-    QSplitter* Splitter4_;
-    QWidget* PanelT7L_;
-    QWidget* PanelT7R_;
-    QSplitter* Splitter5_;
-    QWidget* PanelT7LT_;
-    QWidget* PanelT7LB_;
-    QLabel* Label17_;
-    QComboBox* CBwebcolorName_;
-    QToolButton* SBwebcolordisp_;
-    QLabel* Label19_;
-    QLabel* Label20_;
-    QSpinBox* SEwebTATE_;
-    QLabel* Label21_;
-    QSpinBox* SEwebYOKO_;
-    QLabel* Lwebcolor_;
-    QToolButton* SpeedButton1_;
-    QToolButton* SpeedButton2_;
-    QLabel* Label18_;
-    QSpinBox* SpinEdit2_;
-    ColumnListBox* ListBoxWebName_;
-    PaintBox* PaintBox7_;
+    QSplitter* splitter_;
+    QWidget* leftPanel_;
+    QWidget* sheetPanel_;
+    QSplitter* leftSplitter_;
+    QWidget* settingsPanel_;
+    QWidget* listPanel_;
+    QLabel* labelModeLabel_;
+    QComboBox* labelMode_;
+    QToolButton* showButton_;
+    QLabel* gridSizeLabel_;
+    QLabel* gridRowsLabel_;
+    QSpinBox* gridRows_;
+    QLabel* gridColumnsLabel_;
+    QSpinBox* gridColumns_;
+    QLabel* selectedCount_;
+    QToolButton* selectAllButton_;
+    QToolButton* selectNoneButton_;
+    QLabel* listColumnsLabel_;
+    QSpinBox* listColumns_;
+    ColumnListBox* colorList_;
+    PaintBox* paintBox_;
 };
 
 }  // namespace vex

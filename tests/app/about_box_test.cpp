@@ -19,7 +19,7 @@
 namespace vex {
 namespace {
 
-QAction* action(TForm1& window, const char* name) {
+QAction* action(MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -38,7 +38,7 @@ class WorkingFolder {
 };
 
 TEST(AboutBox, ControlsAtTheirPlacesWithTheirTexts) {
-    TAboutBox box;
+    AboutBox box;
     EXPECT_EQ(box.windowTitle(), QStringLiteral("Vexmira"));
     EXPECT_EQ(box.size(), QSize(294, 214));
     EXPECT_EQ(box.property("helpContext").toInt(), 10000);
@@ -68,7 +68,7 @@ TEST(AboutBox, ControlsAtTheirPlacesWithTheirTexts) {
     EXPECT_EQ(
         box.findChild<QLabel*>(QStringLiteral("Label2"))->palette().color(QPalette::WindowText),
         QColor(Qt::blue));
-    QPushButton* ok = box.OKButton();
+    QPushButton* ok = box.closeButton();
     EXPECT_EQ(ok->objectName(), QStringLiteral("OKButton"));
     EXPECT_EQ(ok->geometry(), QRect(198, 175, 83, 33));
     EXPECT_EQ(ok->text(), QStringLiteral("閉じる(&C)"));
@@ -77,18 +77,18 @@ TEST(AboutBox, ControlsAtTheirPlacesWithTheirTexts) {
 
 TEST(AboutBox, EachCommandShowsAFreshBoxReadingVer41AndReleasesIt) {
     test::FakePlatform fake;
-    TForm1 window(fake.platform());
-    std::vector<QPointer<TAboutBox>> seen;
+    MainWindow window(fake.platform());
+    std::vector<QPointer<AboutBox>> seen;
     std::vector<QString> versions;
     std::function<void()> closeWhenShown = [&] {
-        auto* box = qobject_cast<TAboutBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
         if (!box) {
             QTimer::singleShot(0, closeWhenShown);  // not shown yet: look again
             return;
         }
         seen.emplace_back(box);
-        versions.push_back(box->Version()->text());
-        box->OKButton()->click();
+        versions.push_back(box->versionLabel()->text());
+        box->closeButton()->click();
     };
     for (int i = 0; i < 2; ++i) {
         QTimer::singleShot(0, closeWhenShown);
@@ -99,14 +99,14 @@ TEST(AboutBox, EachCommandShowsAFreshBoxReadingVer41AndReleasesIt) {
               (std::vector<QString>{QStringLiteral("Ver. 4.1"), QStringLiteral("Ver. 4.1")}));
     EXPECT_TRUE(seen[0].isNull());
     EXPECT_TRUE(seen[1].isNull());
-    EXPECT_TRUE(window.findChildren<TAboutBox*>().isEmpty());
+    EXPECT_TRUE(window.findChildren<AboutBox*>().isEmpty());
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 
 TEST(HelpLinks, UsageTextIsLookedUpInTheWorkingFolderAndTheHomePageOpensInTheBrowser) {
     test::FakePlatform fake;
     fake.shell.result = false;  // a failing desktop shows nothing of ours
-    TForm1 window(fake.platform());
+    MainWindow window(fake.platform());
     QTemporaryDir elsewhere;
     {
         WorkingFolder folder(elsewhere.path());

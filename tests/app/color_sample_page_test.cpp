@@ -18,16 +18,18 @@ namespace vex {
 namespace {
 
 class ColorSamplePageTest : public ::testing::Test {
-protected:
+  protected:
     ColorSamplePageTest() {
         fake.screen.area = QRect(0, 0, 1000, 700);
-        window = std::make_unique<TForm1>(fake.platform());
+        window = std::make_unique<MainWindow>(fake.platform());
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         box = window->colorSamplePage()->paintBox();
     }
 
-    QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    QAction* action(const char* name) {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
 
     // Pixels of the colour sample box that are not white within the
     // column of the colour identifier names (sheet x 900 to 1000).
@@ -43,7 +45,7 @@ protected:
     }
 
     test::FakePlatform fake;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
     PaintBox* box = nullptr;
 };
 
@@ -54,7 +56,8 @@ TEST_F(ColorSamplePageTest, PaintShowsTheSheetAndRefreshesThePaperCaption) {
     ASSERT_GT(image.width(), 100);
     // The middle of row 1's solid swatch is black, of row 10's red.
     const auto centre = [&](int u, int v) {
-        return QPoint(static_cast<int>(image.width() * u / 1000), static_cast<int>(image.height() * v / 1900));
+        return QPoint(static_cast<int>(image.width() * u / 1000),
+                      static_cast<int>(image.height() * v / 1900));
     };
     EXPECT_EQ(image.pixel(centre(145, 245)) & 0xFFFFFF, 0x000000u);
     EXPECT_EQ(image.pixel(centre(145, 1145)) & 0xFFFFFF, 0xFF0000u);
@@ -72,7 +75,7 @@ TEST_F(ColorSamplePageTest, IdentifierNamesFollowTheSwitch) {
     action("MdelphiOff")->trigger();
     EXPECT_EQ(identifierColumnInk(), 0);
 
-    window->Print1Click();
+    window->onPrintClicked();
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
     for (const auto& call : fake.printer.jobs.back().calls) {
         EXPECT_NE(call.text, QStringLiteral("clBlack"));
@@ -94,11 +97,11 @@ TEST_F(ColorSamplePageTest, PaintErrorIsReportedOnceAndTheCursorComesBack) {
 }
 
 TEST_F(ColorSamplePageTest, CancelButtonEndsThePrintWithNothingPrinted) {
-    TForm2* dialog = nullptr;
+    ProgressDialog* dialog = nullptr;
     QString caption;
     QString firstLine;
     fake.printer.onBegin = [&] {
-        dialog = window->findChild<TForm2*>();
+        dialog = window->findChild<ProgressDialog*>();
         ASSERT_NE(dialog, nullptr);
         caption = dialog->windowTitle();
         firstLine = dialog->findChild<QLabel*>(QStringLiteral("Label1"))->text();
@@ -113,7 +116,7 @@ TEST_F(ColorSamplePageTest, CancelButtonEndsThePrintWithNothingPrinted) {
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
     EXPECT_TRUE(fake.printer.jobs.front().aborted);
     EXPECT_TRUE(fake.dialogs.errors.empty());
-    EXPECT_EQ(window->findChild<TForm2*>(), nullptr);
+    EXPECT_EQ(window->findChild<ProgressDialog*>(), nullptr);
     EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
@@ -121,7 +124,9 @@ TEST_F(ColorSamplePageTest, CancelButtonEndsThePrintWithNothingPrinted) {
 TEST_F(ColorSamplePageTest, PrintCommandDuringAPrintIsReportedAndTheJobGoesOn) {
     // The second command arrives through the message queue, as a click
     // would, and runs at the print's first poll.
-    fake.printer.onBegin = [&] { QTimer::singleShot(0, window.get(), [&] { action("Print1")->trigger(); }); };
+    fake.printer.onBegin = [&] {
+        QTimer::singleShot(0, window.get(), [&] { action("Print1")->trigger(); });
+    };
     action("ToolButton1")->trigger();
 
     ASSERT_EQ(fake.dialogs.errors.size(), 1u);
@@ -139,7 +144,7 @@ TEST_F(ColorSamplePageTest, RefusedPrintIsReportedAndLeavesNoDialog) {
     ASSERT_EQ(fake.dialogs.errors.size(), 1u);
     EXPECT_EQ(fake.dialogs.errors.front().text, QStringLiteral("印刷を開始できません."));
     EXPECT_TRUE(fake.printer.jobs.empty());
-    EXPECT_EQ(window->findChild<TForm2*>(), nullptr);
+    EXPECT_EQ(window->findChild<ProgressDialog*>(), nullptr);
     EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }

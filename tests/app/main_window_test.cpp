@@ -21,15 +21,17 @@ namespace vex {
 namespace {
 
 class MainWindowTest : public ::testing::Test {
-protected:
+  protected:
     test::FakePlatform fake;
 
-    std::unique_ptr<TForm1> makeWindow() { return std::make_unique<TForm1>(fake.platform()); }
+    std::unique_ptr<MainWindow> makeWindow() {
+        return std::make_unique<MainWindow>(fake.platform());
+    }
 
-    static QAction* action(TForm1& window, const char* name) {
+    static QAction* action(MainWindow& window, const char* name) {
         return window.findChild<QAction*>(QString::fromLatin1(name));
     }
-    static QMenu* menu(TForm1& window, const char* name) {
+    static QMenu* menu(MainWindow& window, const char* name) {
         return window.findChild<QMenu*>(QString::fromLatin1(name));
     }
 };
@@ -42,7 +44,7 @@ TEST_F(MainWindowTest, StartUpSelectsTheDefaultPrinterAndTakesTheWorkArea) {
     EXPECT_EQ(window->geometry(), QRect(0, 0, 1920, 1040));
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(action(*window, "MPrinterName")->text(), QStringLiteral("PDF"));
-    EXPECT_EQ(window->pageControl()->currentIndex(), 0);
+    EXPECT_EQ(window->pageTabs()->currentIndex(), 0);
     EXPECT_TRUE(action(*window, "MdelphiOn")->isChecked());
     EXPECT_FALSE(action(*window, "MdelphiOff")->isChecked());
     EXPECT_TRUE(action(*window, "MprinterInfoOn")->isChecked());
@@ -56,24 +58,29 @@ TEST_F(MainWindowTest, StartUpSelectsTheDefaultPrinterAndTakesTheWorkArea) {
 TEST_F(MainWindowTest, StartUpFailsWhenNoPrinterCanBeSelected) {
     fake.printer.failSelect = true;
     EXPECT_THROW(makeWindow(), StartupError);
-    EXPECT_EQ(TForm1::noPrinterMessage(),
-              QStringLiteral("プリンタの設定が異常を知らせました。\n「スタート－設定－プリンタ」で設定を確認して下さい。"));
+    EXPECT_EQ(MainWindow::noPrinterMessage(),
+              QStringLiteral("プリンタの設定が異常を知らせました。\n「スタート－設定－プリンタ」で"
+                             "設定を確認して下さい。"));
 }
 
 TEST_F(MainWindowTest, SixPagesInTabOrderWithTheirCaptions) {
     auto window = makeWindow();
-    QTabWidget* pages = window->pageControl();
-    const char* names[] = {"TabSheet1", "TabSheet4", "TabSheet5", "TabSheet7", "TabSheet2", "TabSheet3"};
-    const QString captions[] = {QStringLiteral("色見本の表示"), QStringLiteral("階調見本の表示"),
-                                QStringLiteral("指定色の表示"), QStringLiteral("Web色の表示"),
-                                QStringLiteral("印刷範囲の表示"), QStringLiteral("画面とプリンターの情報")};
+    QTabWidget* pages = window->pageTabs();
+    const char* names[] = {"TabSheet1", "TabSheet4", "TabSheet5",
+                           "TabSheet7", "TabSheet2", "TabSheet3"};
+    const QString captions[] = {
+        QStringLiteral("色見本の表示"),   QStringLiteral("階調見本の表示"),
+        QStringLiteral("指定色の表示"),   QStringLiteral("Web色の表示"),
+        QStringLiteral("印刷範囲の表示"), QStringLiteral("画面とプリンターの情報")};
     ASSERT_EQ(pages->count(), 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(names[i]));
         EXPECT_EQ(pages->tabText(i), captions[i]);
     }
-    EXPECT_EQ(pages->widget(0)->statusTip(),
-              QStringLiteral("色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに調整します。"));
+    EXPECT_EQ(
+        pages->widget(0)->statusTip(),
+        QStringLiteral(
+            "色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに調整します。"));
     EXPECT_EQ(pages->widget(0)->property("helpContext").toInt(), 27);
     EXPECT_EQ(pages->widget(5)->property("helpContext").toInt(), 10004);
 }
@@ -118,12 +125,15 @@ TEST_F(MainWindowTest, SwitchSubmenusAreEnabledByPage) {
         const char* page;
         bool delphiEnabled, infoEnabled;
     };
-    const Case cases[] = {{"TabSheet2", false, true}, {"TabSheet4", false, false},
-                          {"TabSheet1", true, false}, {"TabSheet3", false, false}};
+    const Case cases[] = {{"TabSheet2", false, true},
+                          {"TabSheet4", false, false},
+                          {"TabSheet1", true, false},
+                          {"TabSheet3", false, false}};
     EXPECT_TRUE(delphi->menuAction()->isEnabled());
     EXPECT_FALSE(info->menuAction()->isEnabled());
     for (const Case& c : cases) {
-        window->pageControl()->setCurrentWidget(window->findChild<QWidget*>(QString::fromLatin1(c.page)));
+        window->pageTabs()->setCurrentWidget(
+            window->findChild<QWidget*>(QString::fromLatin1(c.page)));
         EXPECT_EQ(delphi->menuAction()->isEnabled(), c.delphiEnabled) << c.page;
         EXPECT_EQ(info->menuAction()->isEnabled(), c.infoEnabled) << c.page;
     }
@@ -133,7 +143,7 @@ TEST_F(MainWindowTest, PrintCommandGoesToTheActivePageFromEveryItem) {
     auto window = makeWindow();
     // Every page's routine reports through the standard error report when
     // it fails; here the dispatch must reach exactly one routine per command.
-    window->pageControl()->setCurrentIndex(0);
+    window->pageTabs()->setCurrentIndex(0);
     fake.printer.refuseBegin = true;
     const int before = static_cast<int>(fake.dialogs.errors.size());
     for (const char* item : {"Print1", "Print2", "ToolButton1"}) action(*window, item)->trigger();
@@ -148,13 +158,14 @@ TEST_F(MainWindowTest, LeftInformationPanelTakesHalfTheWidthLessTheSplitter) {
     window->show();
     window->resize(801, 600);
     QCoreApplication::processEvents();
-    window->pageControl()->setCurrentWidget(window->deviceInfoPage());
+    window->pageTabs()->setCurrentWidget(window->deviceInfoPage());
     QCoreApplication::processEvents();
     window->resize(801, 601);
     QCoreApplication::processEvents();
     const int splitter = window->deviceInfoPage()->splitterWidth();
     EXPECT_EQ(splitter, 3);
-    EXPECT_EQ(window->deviceInfoPage()->panelL()->width(), leftPanelWidth(window->width(), splitter));
+    EXPECT_EQ(window->deviceInfoPage()->screenHalf()->width(),
+              leftPanelWidth(window->width(), splitter));
 }
 
 TEST_F(MainWindowTest, StatusBarShowsTheStatusPartOfHints) {
@@ -194,8 +205,9 @@ TEST_F(MainWindowTest, MenusToolbarAndPaperButtonAreInPlace) {
     QMenuBar* bar = window->menuBar();
     QStringList titles;
     for (QAction* item : bar->actions()) titles << item->text();
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("設定(&S)"),
-                                   QStringLiteral("ヘルプ(&H)"), QStringLiteral("Office Printer")}));
+    EXPECT_EQ(titles,
+              (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("設定(&S)"),
+                           QStringLiteral("ヘルプ(&H)"), QStringLiteral("Office Printer")}));
     QToolButton* paper = window->findChild<QToolButton*>(QStringLiteral("Lpaper"));
     ASSERT_NE(paper, nullptr);
     EXPECT_EQ(paper->width(), 264);
@@ -203,7 +215,8 @@ TEST_F(MainWindowTest, MenusToolbarAndPaperButtonAreInPlace) {
     QToolBar* toolbar = window->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->iconSize(), QSize(20, 20));
-    for (const char* name : {"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7", "ToolButton9", "ToolButton4"}) {
+    for (const char* name : {"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7",
+                             "ToolButton9", "ToolButton4"}) {
         QAction* button = action(*window, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;

@@ -21,24 +21,30 @@ using test::RecordingCanvas;
 // fake printer: captions, what each command refreshes, the box's size, and
 // the print with its one poll.
 class PrinterCommandsTest : public ::testing::Test {
-protected:
+  protected:
     test::FakePlatform fake;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         fake.printer.printers = {QStringLiteral("Office Printer"), QStringLiteral("Label Printer"),
                                  QStringLiteral("PDF")};
-        window = std::make_unique<TForm1>(fake.platform());
+        window = std::make_unique<MainWindow>(fake.platform());
     }
 
-    QString paperCaption() const { return window->findChild<QToolButton*>(QStringLiteral("Lpaper"))->text(); }
-    QString printerItem() const { return window->findChild<QAction*>(QStringLiteral("MPrinterName"))->text(); }
-    QAction* action(const char* name) const { return window->findChild<QAction*>(QString::fromLatin1(name)); }
+    QString paperCaption() const {
+        return window->findChild<QToolButton*>(QStringLiteral("Lpaper"))->text();
+    }
+    QString printerItem() const {
+        return window->findChild<QAction*>(QStringLiteral("MPrinterName"))->text();
+    }
+    QAction* action(const char* name) const {
+        return window->findChild<QAction*>(QString::fromLatin1(name));
+    }
     PrintAreaPage* page() const { return window->printAreaPage(); }
 
     // Shows the print-area page at 950 × 623 pixels.
     void showPrintAreaPage() {
-        window->pageControl()->setCurrentWidget(page());
+        window->pageTabs()->setCurrentWidget(page());
         page()->resize(950, 623);
     }
 };
@@ -109,7 +115,7 @@ TEST_F(PrinterCommandsTest, StartUpReadsTheGeometry) {
     fake.printer.offsetX = 120;
     fake.printer.offsetY = 80;
     printerGeometry() = PrinterGeometry{};
-    window = std::make_unique<TForm1>(fake.platform());
+    window = std::make_unique<MainWindow>(fake.platform());
     EXPECT_EQ(printerGeometry().OffsetX, 120);
     EXPECT_EQ(printerGeometry().OffsetY, 80);
     EXPECT_EQ(printerGeometry().PhysicalWidth, 4960);
@@ -126,7 +132,7 @@ TEST_F(PrinterCommandsTest, PrintAreaBoxFollowsThePaper) {
 
     // A driver without a sheet size: one pixel less than the printable area.
     fake.printer.physicalWidth = 0;
-    page()->TabSheet2Enter();
+    page()->onEntered();
     EXPECT_EQ(printerGeometry().PhysicalWidth, 4959);
     EXPECT_EQ(printerGeometry().PhysicalHeight, 7015);
     EXPECT_EQ(printerGeometry().OffsetX, 0);
@@ -161,7 +167,9 @@ TEST_F(PrinterCommandsTest, CancelBeforeThePollAbandonsTheWholeSheet) {
     showPrintAreaPage();
     // The cancel button is pressed while the sheet is drawn; its click is
     // seen at the one poll after the drawing.
-    fake.printer.onBegin = [this] { QTimer::singleShot(0, window.get(), [this] { window->can() = true; }); };
+    fake.printer.onBegin = [this] {
+        QTimer::singleShot(0, window.get(), [this] { window->can() = true; });
+    };
     action("Print1")->trigger();
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
     EXPECT_TRUE(fake.printer.jobs[0].aborted);
@@ -181,7 +189,8 @@ TEST_F(PrinterCommandsTest, SwitchOffPrintsNoTexts) {
     action("MprinterInfoOff")->trigger();
     action("Print1")->trigger();
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
-    for (const auto& call : fake.printer.jobs[0].calls) EXPECT_NE(call.kind, RecordingCanvas::Kind::Text);
+    for (const auto& call : fake.printer.jobs[0].calls)
+        EXPECT_NE(call.kind, RecordingCanvas::Kind::Text);
 }
 
 TEST_F(PrinterCommandsTest, FailuresAreReportedAndNoJobIsLeftOpen) {

@@ -34,7 +34,7 @@ class DeviceInfoPageTest : public ::testing::Test {
   protected:
     test::FakePlatform fake;
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 
     void SetUp() override {
         fake.printer.printers = {QStringLiteral("VexPDF"), QStringLiteral("VexPDFMargins"),
@@ -47,12 +47,12 @@ class DeviceInfoPageTest : public ::testing::Test {
         fake.printer.pageHeight = 6776;
         fake.screen.fonts = {QStringLiteral("IPAPGothic"), QStringLiteral("DejaVu Sans"),
                              QStringLiteral("IPAGothic"), QStringLiteral("cantarell")};
-        window = std::make_unique<TForm1>(fake.platform());
+        window = std::make_unique<MainWindow>(fake.platform());
         page()->setProgramFilePath(dir.filePath(QStringLiteral("vexmira")));
     }
 
     DeviceInfoPage* page() const { return window->deviceInfoPage(); }
-    static QAction* action(TForm1& w, const char* name) {
+    static QAction* action(MainWindow& w, const char* name) {
         return w.findChild<QAction*>(QString::fromLatin1(name));
     }
     template <typename W>
@@ -182,7 +182,7 @@ TEST_F(DeviceInfoPageTest, APrinterChangeRefreshesAllButTheListsFilledOnce) {
 
 TEST_F(DeviceInfoPageTest, FontSamplesFollowTheListsAndTheLabels) {
     window->show();
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentWidget(page());
     auto* list = control<QListWidget>("LBscreen");
     auto* sample = control<QLineEdit>("ESfontD");
     sample->setText(QStringLiteral("typed"));
@@ -207,7 +207,7 @@ TEST_F(DeviceInfoPageTest, FontSamplesFollowTheListsAndTheLabels) {
 
 TEST_F(DeviceInfoPageTest, PanelClicksSplitterDragsAndEnteringRefill) {
     window->show();
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentWidget(page());
     auto* sample = control<QLineEdit>("ESfontD");
     auto typeOver = [&] {
         sample->setText(QStringLiteral("typed"));
@@ -241,9 +241,9 @@ TEST_F(DeviceInfoPageTest, PanelClicksSplitterDragsAndEnteringRefill) {
     EXPECT_TRUE(refilled());
 
     typeOver();
-    window->pageControl()->setCurrentIndex(0);
+    window->pageTabs()->setCurrentIndex(0);
     EXPECT_FALSE(refilled());
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentWidget(page());
     EXPECT_TRUE(refilled());
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
@@ -252,9 +252,9 @@ TEST_F(DeviceInfoPageTest, HalvesShareAWidthGivenWhileThePageWasHiddenAndADragLa
     window->show();
     window->resize(1201, 700);
     QCoreApplication::processEvents();
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentWidget(page());
     QCoreApplication::processEvents();
-    EXPECT_EQ(page()->panelL()->width(), leftPanelWidth(1201, 3));
+    EXPECT_EQ(page()->screenHalf()->width(), leftPanelWidth(1201, 3));
 
     auto* splitter = control<QSplitter>("Splitter1");
     QWidget* handle = splitter->handle(1);
@@ -262,13 +262,13 @@ TEST_F(DeviceInfoPageTest, HalvesShareAWidthGivenWhileThePageWasHiddenAndADragLa
     QTest::mousePress(handle, Qt::LeftButton, {}, grip);
     QTest::mouseMove(handle, grip - QPoint(200, 0));
     QTest::mouseRelease(handle, Qt::LeftButton, {}, grip - QPoint(200, 0));
-    const int dragged = page()->panelL()->width();
+    const int dragged = page()->screenHalf()->width();
     EXPECT_NEAR(dragged, leftPanelWidth(1201, 3) - 200,
                 1);  // within the grip on the 3-pixel handle
-    window->pageControl()->setCurrentIndex(0);
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentIndex(0);
+    window->pageTabs()->setCurrentWidget(page());
     QCoreApplication::processEvents();
-    EXPECT_EQ(page()->panelL()->width(), dragged);
+    EXPECT_EQ(page()->screenHalf()->width(), dragged);
 }
 
 TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
@@ -341,7 +341,7 @@ TEST_F(DeviceInfoPageTest, ViewInAReadOnlyFolderReportsTheErrorAndOpensNothing) 
 }
 
 TEST_F(DeviceInfoPageTest, PrintWritesTheFileAndPrintsItsLines) {
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentWidget(page());
     fake.dialogs.setupConfirms = false;
     action(*window, "Print1")->trigger();
     EXPECT_EQ(fake.dialogs.setupCount, 1);
@@ -371,7 +371,7 @@ TEST_F(DeviceInfoPageTest, PrintPrintsNothingWhenTheFileCannotBeWritten) {
     test::ReadOnlyFolder folder;
     if (folder.path().isEmpty()) GTEST_SKIP() << "no folder here refuses new files";
     page()->setProgramFilePath(folder.path() + QStringLiteral("/vexmira"));
-    window->pageControl()->setCurrentWidget(page());
+    window->pageTabs()->setCurrentWidget(page());
     action(*window, "Print1")->trigger();
     EXPECT_EQ(fake.printer.beginCount, 0);
     EXPECT_EQ(fake.dialogs.errors.size(), 1u);

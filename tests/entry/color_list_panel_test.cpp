@@ -27,8 +27,8 @@ class ColorListPanelTest : public ::testing::Test {
         draws = 0;
     }
     void add(const QString& entry) {
-        panel.Ecolorset()->setText(entry);
-        panel.SBcoloraddClick();
+        panel.colorEntry()->setText(entry);
+        panel.onAddClicked();
     }
     void click(const char* name) {
         auto* button = panel.findChild<QToolButton*>(QString::fromLatin1(name));
@@ -70,12 +70,12 @@ TEST_F(ColorListPanelTest, SeventeenthAddWarnsAndAddsAllTheSame) {
 
 TEST_F(ColorListPanelTest, ColourDialogFillsTheEntryAndRemembersOnlyConfirmedColours) {
     fake.dialogs.colors = {clRed, std::nullopt, 0x00123456};
-    panel.SBcolorClick();
-    EXPECT_EQ(panel.Ecolorset()->text(), QStringLiteral("0000FF"));
-    panel.SBcolorClick();
-    EXPECT_EQ(panel.Ecolorset()->text(), QStringLiteral("000000"));  // cancelled
-    panel.SBcolorClick();
-    EXPECT_EQ(panel.Ecolorset()->text(), QStringLiteral("123456"));
+    panel.onChooseColorClicked();
+    EXPECT_EQ(panel.colorEntry()->text(), QStringLiteral("0000FF"));
+    panel.onChooseColorClicked();
+    EXPECT_EQ(panel.colorEntry()->text(), QStringLiteral("000000"));  // cancelled
+    panel.onChooseColorClicked();
+    EXPECT_EQ(panel.colorEntry()->text(), QStringLiteral("123456"));
     EXPECT_EQ(fake.dialogs.colorInitials, (std::vector<TColor>{clBlack, clRed, clRed}));
     EXPECT_EQ(draws, 0);
 }
@@ -95,13 +95,13 @@ TEST_F(ColorListPanelTest, DeleteSelectsTheItemAboveOrTheFirst) {
     };
     for (const Case& c : cases) {
         setList(five, c.selected);
-        panel.SBdeleteClick();
+        panel.onDeleteClicked();
         EXPECT_EQ(panel.items(), c.after) << c.selected;
         EXPECT_EQ(panel.selectedIndex(), c.selectedAfter) << c.selected;
         EXPECT_EQ(draws, 1);
     }
     setList({}, -1);
-    panel.SBdeleteClick();
+    panel.onDeleteClicked();
     EXPECT_EQ(panel.selectedIndex(), -1);
     EXPECT_EQ(draws, 1);
 }
@@ -109,24 +109,24 @@ TEST_F(ColorListPanelTest, DeleteSelectsTheItemAboveOrTheFirst) {
 TEST_F(ColorListPanelTest, UpAndDownExchangeWithTheNeighbourAndAlwaysDraw) {
     const QStringList three{"A", "B", "C"};
     setList(three, 1);
-    panel.SBupClick();
+    panel.onUpClicked();
     EXPECT_EQ(panel.items(), (QStringList{"B", "A", "C"}));
     EXPECT_EQ(panel.selectedIndex(), 0);
-    panel.SBupClick();  // the top item stays
+    panel.onUpClicked();  // the top item stays
     EXPECT_EQ(panel.items(), (QStringList{"B", "A", "C"}));
     EXPECT_EQ(draws, 2);
 
     setList(three, 1);
-    panel.SBdownClick();
+    panel.onDownClicked();
     EXPECT_EQ(panel.items(), (QStringList{"A", "C", "B"}));
     EXPECT_EQ(panel.selectedIndex(), 2);
-    panel.SBdownClick();  // the bottom item stays
+    panel.onDownClicked();  // the bottom item stays
     EXPECT_EQ(panel.items(), (QStringList{"A", "C", "B"}));
     EXPECT_EQ(draws, 2);
 
     setList(three, -1);
-    panel.SBupClick();
-    panel.SBdownClick();
+    panel.onUpClicked();
+    panel.onDownClicked();
     EXPECT_EQ(panel.items(), three);
     EXPECT_EQ(draws, 2);
 }
@@ -188,14 +188,14 @@ TEST_F(ColorListPanelTest, AFileErrorIsReportedAndLeavesTheListUndrawn) {
 
 TEST_F(ColorListPanelTest, ControlsStandAtTheirPlaces) {
     EXPECT_EQ(panel.objectName(), QStringLiteral("PanelS5L"));
-    EXPECT_EQ(panel.ListBox1()->geometry(), QRect(8, 48, 129, 241));
-    EXPECT_EQ(panel.Ecolorset()->geometry(), QRect(8, 24, 129, 20));
+    EXPECT_EQ(panel.listView()->geometry(), QRect(8, 48, 129, 241));
+    EXPECT_EQ(panel.colorEntry()->geometry(), QRect(8, 24, 129, 20));
     EXPECT_EQ(panel.findChild<QToolButton*>(QStringLiteral("SBloadcolor"))->text(),
               QStringLiteral("保存"));
     EXPECT_EQ(panel.findChild<QToolButton*>(QStringLiteral("SBsavecolor"))->text(),
               QStringLiteral("読込み"));
-    EXPECT_EQ(panel.SBcolorset()->geometry(), QRect(32, 304, 81, 33));
-    EXPECT_EQ(panel.ListBox1()->property("helpContext").toInt(), 265);
+    EXPECT_EQ(panel.showButton()->geometry(), QRect(32, 304, 81, 33));
+    EXPECT_EQ(panel.listView()->property("helpContext").toInt(), 265);
     EXPECT_EQ(colorEntryText(static_cast<TColor>(0xFF000005u)), QStringLiteral("000005"));
 }
 

@@ -55,48 +55,49 @@ TEST_F(GradationControlsTest, StartsWithBlackStartIntervalFFAndCountOne) {
 
 TEST_F(GradationControlsTest, ScrollBarsWriteTheirEditsButEditsNeverMoveThem) {
     child<QScrollBar>("SBR")->setValue(10);
-    EXPECT_EQ(controls.ER()->text(), QStringLiteral("0A"));
+    EXPECT_EQ(controls.redEdit()->text(), QStringLiteral("0A"));
     child<QScrollBar>("SBB")->setValue(255);
-    EXPECT_EQ(controls.EB()->text(), QStringLiteral("FF"));
+    EXPECT_EQ(controls.blueEdit()->text(), QStringLiteral("FF"));
     EXPECT_EQ(controls.startText(), QStringLiteral("$0A00FF"));
 
     auto* sbg = child<QScrollBar>("SBG");
     sbg->setValue(3);
-    controls.EG()->clear();
-    QTest::keyClicks(controls.EG(), QStringLiteral("80"));
+    controls.greenEdit()->clear();
+    QTest::keyClicks(controls.greenEdit(), QStringLiteral("80"));
     EXPECT_EQ(sbg->value(), 3);
     sbg->triggerAction(QAbstractSlider::SliderPageStepAdd);
-    EXPECT_EQ(controls.EG()->text(), QStringLiteral("13"));
+    EXPECT_EQ(controls.greenEdit()->text(), QStringLiteral("13"));
 }
 
 TEST_F(GradationControlsTest, LengthRulesOfTheFirstEditAndTheInterval) {
-    QLineEdit* er = controls.ER();
+    QLineEdit* er = controls.redEdit();
     er->clear();
     QTest::keyClicks(er, QStringLiteral("1234"));
     EXPECT_EQ(er->text(), QStringLiteral("1234"));
     QTest::keyClicks(er, QStringLiteral("5"));
     EXPECT_EQ(er->text(), QStringLiteral("12"));
 
-    controls.EG()->setText(QStringLiteral("123456789"));  // no rule on EG and EB
-    EXPECT_EQ(controls.EG()->text(), QStringLiteral("123456789"));
+    controls.greenEdit()->setText(
+        QStringLiteral("123456789"));  // no length rule on the green and blue edits
+    EXPECT_EQ(controls.greenEdit()->text(), QStringLiteral("123456789"));
 
-    QLineEdit* e16 = controls.E16();
-    e16->setText(QStringLiteral("ABCDEF"));
-    e16->end(false);
-    QTest::keyClicks(e16, QStringLiteral("7"));
-    EXPECT_EQ(e16->text(), QStringLiteral("ABCDEF"));
+    QLineEdit* interval = controls.intervalEdit();
+    interval->setText(QStringLiteral("ABCDEF"));
+    interval->end(false);
+    QTest::keyClicks(interval, QStringLiteral("7"));
+    EXPECT_EQ(interval->text(), QStringLiteral("ABCDEF"));
 }
 
 TEST_F(GradationControlsTest, KeypadTypesIntoTheFocusedEditAtItsCaret) {
-    QLineEdit* e16 = controls.E16();
-    focus(e16);
-    e16->end(false);
+    QLineEdit* interval = controls.intervalEdit();
+    focus(interval);
+    interval->end(false);
     press("SB_A");
-    EXPECT_EQ(e16->text(), QStringLiteral("FFA"));
-    EXPECT_EQ(controls.focusWidget(), e16);  // the keypad never takes the focus
+    EXPECT_EQ(interval->text(), QStringLiteral("FFA"));
+    EXPECT_EQ(controls.focusWidget(), interval);  // the keypad never takes the focus
 
     // The insertion replaces the selection and runs the length rule.
-    QLineEdit* er = controls.ER();
+    QLineEdit* er = controls.redEdit();
     focus(er);
     er->selectAll();
     press("SB_1");
@@ -113,15 +114,15 @@ TEST_F(GradationControlsTest, KeypadDoesNothingWhenTheFocusIsNotOnAnEdit) {
     press("SB_7");
     EXPECT_EQ(controls.startText(), QStringLiteral("$000000"));
     EXPECT_EQ(controls.intervalText(), QStringLiteral("$FF"));
-    EXPECT_EQ(controls.SpinEdit1()->text(), QStringLiteral("1"));
+    EXPECT_EQ(controls.countEdit()->text(), QStringLiteral("1"));
 
     // Only the keypad's own buttons type.
-    controls.SB_0Click(child<QToolButton>("SBdisp"));
+    controls.onKeypadClicked(child<QToolButton>("SBdisp"));
     EXPECT_EQ(controls.intervalText(), QStringLiteral("$FF"));
 }
 
 TEST_F(GradationControlsTest, SpinBoxRefusesTypedLettersButTheKeypadPutsThemIn) {
-    SpinEdit* spin = controls.SpinEdit1();
+    SpinEdit* spin = controls.countEdit();
     focus(spin);
     spin->selectAll();
     QTest::keyClicks(spin, QStringLiteral("x1y2"));
@@ -140,7 +141,7 @@ TEST_F(GradationControlsTest, SpinBoxRefusesTypedLettersButTheKeypadPutsThemIn) 
 }
 
 TEST_F(GradationControlsTest, SpinBoxPullsValuesBackIntoRangeWhenItLosesTheFocus) {
-    SpinEdit* spin = controls.SpinEdit1();
+    SpinEdit* spin = controls.countEdit();
     struct Case {
         const char* typed;
         const char* afterLeaving;
@@ -154,7 +155,7 @@ TEST_F(GradationControlsTest, SpinBoxPullsValuesBackIntoRangeWhenItLosesTheFocus
         QTest::keyClicks(spin, QString::fromLatin1(c.typed));
         EXPECT_EQ(spin->value(), readDecimalInteger(QString::fromLatin1(c.typed)).value())
             << c.typed;
-        focus(controls.E16());
+        focus(controls.intervalEdit());
         EXPECT_EQ(spin->text(), QString::fromLatin1(c.afterLeaving)) << c.typed;
         EXPECT_EQ(controls.count(), c.count) << c.typed;
     }
@@ -162,13 +163,13 @@ TEST_F(GradationControlsTest, SpinBoxPullsValuesBackIntoRangeWhenItLosesTheFocus
     focus(spin);
     spin->selectAll();
     press("SB_F");
-    focus(controls.E16());
+    focus(controls.intervalEdit());
     EXPECT_EQ(spin->text(), QStringLiteral("F"));
     EXPECT_EQ(controls.count(), 1);
 }
 
 TEST_F(GradationControlsTest, SpinArrowsStepWithinTheRange) {
-    SpinEdit* spin = controls.SpinEdit1();
+    SpinEdit* spin = controls.countEdit();
     spin->stepBy(-1);
     EXPECT_EQ(controls.count(), 1);
     spin->stepBy(5);

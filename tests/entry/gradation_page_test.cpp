@@ -30,11 +30,11 @@ class GradationPageTest : public ::testing::Test {
     void setInputs(const char* er, const char* eg, const char* eb, const char* interval,
                    int count) {
         GradationControls* c = page->controls();
-        c->ER()->setText(QString::fromLatin1(er));
-        c->EG()->setText(QString::fromLatin1(eg));
-        c->EB()->setText(QString::fromLatin1(eb));
-        c->E16()->setText(QString::fromLatin1(interval));
-        c->SpinEdit1()->setValue(count);
+        c->redEdit()->setText(QString::fromLatin1(er));
+        c->greenEdit()->setText(QString::fromLatin1(eg));
+        c->blueEdit()->setText(QString::fromLatin1(eb));
+        c->intervalEdit()->setText(QString::fromLatin1(interval));
+        c->countEdit()->setValue(count);
     }
 
     // The texts and swatches of the one finished job.
@@ -169,7 +169,7 @@ TEST_F(GradationPageTest, ShownPageFitsTheBoxAndTheShowButtonDraws) {
     EXPECT_EQ(page->paintBox()->geometry(), fitPageBox(panel->size(), 7016, 4960));
 
     setInputs("00", "00", "FF", "FF", 1);
-    QTest::mouseClick(page->controls()->SBdisp(), Qt::LeftButton);
+    QTest::mouseClick(page->controls()->showButton(), Qt::LeftButton);
     const QImage shot = page->paintBox()->grab().toImage();
     const SheetScale scale(page->paintBox()->width(), page->paintBox()->height());
     EXPECT_EQ(shot.pixelColor(scale.x(145), scale.y(245)), QColor(255, 0, 0));

@@ -120,15 +120,15 @@ TEST_F(SpecifiedColorPageTest, ScreenReportsABadItemOncePerChangeOfTheList) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
     ColorListPanel* list = page->colorList();
     list->setItems({QStringLiteral("0000FF"), QStringLiteral("FF0000")});
-    list->Ecolorset()->setText(QStringLiteral("xyz"));
-    list->SBcoloraddClick();  // the bad item goes on top and the sheet is drawn
+    list->colorEntry()->setText(QStringLiteral("xyz"));
+    list->onAddClicked();  // the bad item goes on top and the sheet is drawn
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.dialogs.errors.size() == 1; }));
     EXPECT_EQ(fake.dialogs.errors[0].text, QStringLiteral("'$00xyz' は整数ではありません."));
 
     // Repaints and the show button draw again without a second report.
-    page->PaintBox4Paint();
+    page->paintSpecifiedColors();
     page->paintBox()->repaint();
-    page->colorList()->SBcolorset()->click();
+    page->colorList()->showButton()->click();
     // Let every queued report run.
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
@@ -136,7 +136,7 @@ TEST_F(SpecifiedColorPageTest, ScreenReportsABadItemOncePerChangeOfTheList) {
 
     // A change of the list that keeps the bad item reports it again.
     list->select(2);
-    list->SBupClick();
+    list->onUpClicked();
     ASSERT_TRUE(QTest::qWaitFor([&] { return fake.dialogs.errors.size() == 2; }));
     EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
 }

@@ -12,8 +12,8 @@
 #include <QToolButton>
 
 #include "app/main_window.h"
-#include "app/print_job.h"
 #include "colors/web_colors.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "sheets/page_box.h"
 #include "support/fake_platform.h"
@@ -154,7 +154,7 @@ TEST_F(WebColorPageTest, StartsWithTheNamesAndNothingSelected) {
 
     // The main window fills the list when it starts.
     test::FakePlatform other;
-    TForm1 window(other.platform());
+    MainWindow window(other.platform());
     auto* windowList =
         window.webColorPage()->findChild<QListWidget*>(QStringLiteral("ListBoxWebName"));
     ASSERT_EQ(windowList->count(), 140);
@@ -163,7 +163,7 @@ TEST_F(WebColorPageTest, StartsWithTheNamesAndNothingSelected) {
 
 TEST_F(WebColorPageTest, ChoosingALabelModeReplacesTheEntriesAndDropsTheSelection) {
     select({QStringLiteral("red"), QStringLiteral("tan")});
-    page->ListBoxWebNameClick();
+    page->onSelectionChanged();
     auto* mode = child<QComboBox>("CBwebcolorName");
     struct Case {
         int mode;
@@ -262,7 +262,7 @@ TEST_F(WebColorPageTest, ScreenDrawsTheSelectedColoursOnALandscapePageBox) {
 TEST_F(WebColorPageTest, AResizedPanelReshapesTheBoxAtItsNextPaint) {
     showPage();
     select({QStringLiteral("red")});
-    page->PaintBox7Paint();
+    page->paintWebColors();
     PaintBox* box = page->paintBox();
     const QWidget* panel = box->parentWidget();
     const QRect before = box->geometry();
@@ -282,7 +282,7 @@ TEST_F(WebColorPageTest, WithNothingSelectedTheScreenLeavesBoxAndPrinterAlone) {
     showPage();
     fake.printer.setOrientation(Orientation::Portrait);
     fake.printer.orientationChanges.clear();
-    page->PaintBox7Paint();
+    page->paintWebColors();
     page->paintBox()->repaint();
     EXPECT_EQ(page->paintBox()->geometry(), QRect(0, 0, 241, 185));
     EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
@@ -290,7 +290,7 @@ TEST_F(WebColorPageTest, WithNothingSelectedTheScreenLeavesBoxAndPrinterAlone) {
 }
 
 TEST_F(WebColorPageTest, PrintDrawsTheFirstFiftySixAndStepsThroughAll) {
-    page->SpeedButton1Click();
+    page->onSelectAllClicked();
     page->PrintWebColors();
 
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
@@ -378,7 +378,7 @@ TEST_F(WebColorPageTest, ARepaintDuringThePrintLeavesTheJobAlone) {
     int repaints = 0;
     views.onProgress = [this, &repaints](int step) {
         if (step != 1) return;
-        page->PaintBox7Paint();
+        page->paintWebColors();
         ++repaints;
     };
     page->PrintWebColors();
@@ -397,7 +397,7 @@ TEST_F(WebColorPageTest, ARepaintDuringAPortraitJobUsesTheTurnedPage) {
     showPage();
     select({QStringLiteral("red")});
     fake.printer.BeginDoc();  // another sheet's job, in portrait
-    page->PaintBox7Paint();
+    page->paintWebColors();
     page->paintBox()->repaint();
     EXPECT_TRUE(fake.printer.Printing());
     fake.printer.EndDoc();

@@ -40,7 +40,9 @@ std::string describe(const FaultCase& c) {
            faults[static_cast<int>(c.fault)];
 }
 
-void PrintTo(const FaultCase& c, std::ostream* out) { *out << describe(c); }
+void PrintTo(const FaultCase& c, std::ostream* out) {
+    *out << describe(c);
+}
 
 std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
     return describe(info.param);
@@ -48,10 +50,14 @@ std::string caseName(const ::testing::TestParamInfo<FaultCase>& info) {
 
 QString targetName(Action action) {
     switch (action) {
-        case Action::SaveColorList: return QStringLiteral("list.dat");
-        case Action::SaveInfoFile: return QStringLiteral("report.txt");
-        case Action::ViewInfoFile: return QStringLiteral("vexmira.inf");
-        case Action::PrintInfoFile: return QStringLiteral("vexmira.INF");
+        case Action::SaveColorList:
+            return QStringLiteral("list.dat");
+        case Action::SaveInfoFile:
+            return QStringLiteral("report.txt");
+        case Action::ViewInfoFile:
+            return QStringLiteral("vexmira.inf");
+        case Action::PrintInfoFile:
+            return QStringLiteral("vexmira.INF");
     }
     return {};
 }
@@ -78,9 +84,8 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
         QFile::setPermissions(later(), kOpen);
 
         fake.printer.setOrientation(Orientation::Landscape);
-        window = std::make_unique<TForm1>(fake.platform());
-        window->findChild<ColorListPanel*>()->setItems(
-            QStringList(2000, QStringLiteral("FFFFFF")));
+        window = std::make_unique<MainWindow>(fake.platform());
+        window->findChild<ColorListPanel*>()->setItems(QStringList(2000, QStringLiteral("FFFFFF")));
     }
     void TearDown() override { QFile::setPermissions(folder(), kOpen); }
 
@@ -106,7 +111,7 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
                 window->findChild<QAction*>(QStringLiteral("Msave2"))->trigger();
                 break;
             case Action::PrintInfoFile:
-                window->pageControl()->setCurrentWidget(info);
+                window->pageTabs()->setCurrentWidget(info);
                 window->findChild<QAction*>(QStringLiteral("Print1"))->trigger();
                 break;
         }
@@ -114,10 +119,10 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
 
     // What the window did under the fault, then once the fault was gone.
     struct Observed {
-        QStringList errors;       // captions and texts under the fault
-        int opened = 0;           // files handed to the viewer under the fault
-        int jobsBegun = 0;        // print jobs begun under the fault
-        bool landscape = false;   // the printer's orientation afterwards
+        QStringList errors;      // captions and texts under the fault
+        int opened = 0;          // files handed to the viewer under the fault
+        int jobsBegun = 0;       // print jobs begun under the fault
+        bool landscape = false;  // the printer's orientation afterwards
         bool laterWritten = false;
         int errorsLater = 0;
     };
@@ -141,7 +146,8 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
             QByteArray report;
             QDataStream out(&report, QIODevice::WriteOnly);
             out << errors << opened << begun << landscape << laterWritten
-                << static_cast<int>(fake.dialogs.errors.size()) - static_cast<int>(errors.size() / 2);
+                << static_cast<int>(fake.dialogs.errors.size()) -
+                       static_cast<int>(errors.size() / 2);
             return report;
         });
         EXPECT_TRUE(outcome.exitedNormally) << "the window did not go on after the fault";
@@ -154,7 +160,7 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
 
     QTemporaryDir root;
     test::FakePlatform fake;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
@@ -166,8 +172,8 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
         ASSERT_EQ(earlier.write(kEarlier), kEarlier.size());
     }
     if (GetParam().fault == Fault::ReadOnlyFolder) QFile::setPermissions(folder(), kReadOnly);
-    const QStringList before = QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden |
-                                                         QDir::NoDotAndDotDot);
+    const QStringList before =
+        QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
     const Observed observed = runWithFault();
 
@@ -196,8 +202,8 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
 
 std::vector<FaultCase> allCases() {
     std::vector<FaultCase> cases;
-    for (const Action action : {Action::SaveColorList, Action::SaveInfoFile, Action::ViewInfoFile,
-                                Action::PrintInfoFile})
+    for (const Action action :
+         {Action::SaveColorList, Action::SaveInfoFile, Action::ViewInfoFile, Action::PrintInfoFile})
         for (const Fault fault : {Fault::FullDisk, Fault::ReadOnlyFolder, Fault::FolderInItsPlace})
             cases.push_back({action, fault});
     return cases;

@@ -14,11 +14,12 @@
 namespace vex::test {
 
 class FakeScreen : public Screen {
-public:
+  public:
     int pixelsPerInch = 96;
     QSize screenSize{1920, 1080};
     QRect area{0, 0, 1920, 1040};
-    QStringList fonts{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"), QStringLiteral("DejaVu Sans")};
+    QStringList fonts{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
+                      QStringLiteral("DejaVu Sans")};
     QString iconFont = QStringLiteral("IPAPGothic");
 
     int PixelsPerInch() const override { return pixelsPerInch; }
@@ -29,7 +30,7 @@ public:
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     std::vector<QUrl> opened;
     bool result = true;
     bool open(const QUrl& url) override {
@@ -40,7 +41,7 @@ public:
 
 // Dialogs that answer what the test scripted and record every message box.
 class ScriptedDialogs : public Dialogs {
-public:
+  public:
     struct Message {
         QString caption;
         QString text;
@@ -83,11 +84,14 @@ public:
         warnings.push_back({caption, text});
     }
 
-private:
+  private:
     template <typename T>
     static std::optional<T> pop(std::deque<std::optional<T>>& queue) {
         if (queue.empty()) return std::nullopt;
-        std::optional<T> value = queue.front();
+        // Swapped out rather than copied: GCC 12 cannot see through the
+        // copy of an optional QString and warns of an uninitialised read.
+        std::optional<T> value;
+        value.swap(queue.front());
         queue.pop_front();
         return value;
     }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QTabWidget>
 
 #include "app/pages/color_sample_page.h"
@@ -15,7 +15,7 @@ namespace vex::test {
 
 namespace {
 
-QAction* action(const TForm1& window, const char* name) {
+QAction* action(const MainWindow& window, const char* name) {
     return window.findChild<QAction*>(QString::fromLatin1(name));
 }
 
@@ -28,7 +28,7 @@ PrintFaultWindow::PrintFaultWindow() {
         settings.defaultExtension = QStringLiteral("pdf");
         return dialogs.saveFileName(settings, window.get());
     });
-    window = std::make_unique<TForm1>(Platform{printer, screen, dialogs, shell});
+    window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
 }
 
 PrintFaultWindow::~PrintFaultWindow() = default;
@@ -49,12 +49,12 @@ void PrintFaultWindow::print(PrintedSheet sheet) {
     QWidget* page = sheet == PrintedSheet::ColorSamples
                         ? static_cast<QWidget*>(window->colorSamplePage())
                         : static_cast<QWidget*>(window->printAreaPage());
-    window->pageControl()->setCurrentWidget(page);
+    window->pageTabs()->setCurrentWidget(page);
     action(*window, "Print1")->trigger();
 }
 
 bool PrintFaultWindow::idle() const {
-    return window->findChild<TForm2*>() == nullptr && !printer.Printing();
+    return window->findChild<ProgressDialog*>() == nullptr && !printer.Printing();
 }
 
 TemporaryFilesFolder::TemporaryFilesFolder() {

@@ -24,7 +24,9 @@ struct SheetCase {
 };
 
 // Failure messages name the case.
-inline void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const SheetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // The two print jobs with progress, each from the orientation the other
 // does not force: colour samples from portrait, the print area in landscape.
@@ -55,7 +57,7 @@ class PrintFaultWindow {
     FakeScreen screen;
     ScriptedDialogs dialogs;
     FakeShell shell;
-    std::unique_ptr<TForm1> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 // A folder of its own for the temporary files of this process while it

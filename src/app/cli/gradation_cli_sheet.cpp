@@ -15,8 +15,8 @@ const QString kInterval = QStringLiteral("interval");
 const QString kCount = QStringLiteral("count");
 
 // The texts go into the controls as typed there, so the sheet reads them
-// as it reads the window's: --start is the text of ER, EG and EB joined,
-// --interval the text of E16 (which keeps at most six characters), --count
+// as it reads the window's: --start is the red, green and blue edits' texts
+// joined, --interval the interval edit's text (at most six characters), --count
 // the text of the spin box (at most four characters; not a number reads
 // as 1). Invalid texts draw what the window draws for them.
 GradationInputs readInputs(const QCommandLineParser& parser) {

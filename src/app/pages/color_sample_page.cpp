@@ -10,22 +10,28 @@
 namespace vex {
 
 ColorSamplePage::ColorSamplePage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), PaintBox1_(new PaintBox(QStringLiteral("PaintBox1"), context.dialogs(), this)) {
+    : QWidget(parent),
+      context_(context),
+      paintBox_(new PaintBox(QStringLiteral("PaintBox1"), context.dialogs(), this)) {
     setObjectName(QStringLiteral("TabSheet1"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(PaintBox1_);
-    PaintBox1_->onPaint = [this](Canvas& canvas) {
+    layout->addWidget(paintBox_);
+    paintBox_->onPaint = [this](Canvas& canvas) {
         {
             WaitCursor cursor;
-            drawColorSampleScreen(context_, canvas, PaintBox1_->size());
+            drawColorSampleScreen(context_, canvas, paintBox_->size());
         }
         context_.updatePaperCaption();
     };
 }
 
-void ColorSamplePage::PaintBox1Paint() { PaintBox1_->paintNow(); }
+void ColorSamplePage::paintColorSamples() {
+    paintBox_->paintNow();
+}
 
-void ColorSamplePage::PrintColorSamples() { printColorSamples(context_); }
+void ColorSamplePage::PrintColorSamples() {
+    printColorSamples(context_);
+}
 
 }  // namespace vex

@@ -7,21 +7,22 @@ namespace vex {
 struct AppContext;
 class PaintBox;
 
-// The first page: the colour sample sheet in `PaintBox1`, which fills it.
+// The first page (`TabSheet1`): the colour sample sheet in a paint box
+// (`PaintBox1`) that fills the page.
 class ColorSamplePage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ColorSamplePage(AppContext& context, QWidget* parent = nullptr);
 
     // Draws the sheet on the screen now.
-    void PaintBox1Paint();
+    void paintColorSamples();
     void PrintColorSamples();
 
-    PaintBox* paintBox() const { return PaintBox1_; }
+    PaintBox* paintBox() const { return paintBox_; }
 
-private:
+  private:
     AppContext& context_;
-    PaintBox* PaintBox1_;
+    PaintBox* paintBox_;
 };
 
 }  // namespace vex

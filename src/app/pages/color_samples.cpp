@@ -1,7 +1,7 @@
 #include "app/pages/color_samples.h"
 
-#include "app/print_job.h"
 #include "colors/standard_colors.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "platform/printer.h"
 #include "sheets/color_sample_sheet.h"
@@ -12,7 +12,8 @@ namespace vex {
 namespace {
 
 HeaderFacts colorSampleHeader(AppContext& context, Resolution resolution) {
-    return readHeaderFacts(QString::fromUtf8(kColorSampleTitle), context.printer(), context.screen(), resolution);
+    return readHeaderFacts(QString::fromUtf8(kColorSampleTitle), context.printer(),
+                           context.screen(), resolution);
 }
 
 }  // namespace
@@ -38,9 +39,10 @@ void drawColorSampleScreen(AppContext& context, Canvas& canvas, QSize size) {
 void printColorSamples(AppContext& context) {
     Printer& printer = context.printer();
     const Resolution resolution = printerResolution(printer, 0);
-    ProgressPrintJob job(context, {QStringLiteral("VEXMIRA:色見本の印刷"), QStringLiteral("色見本の印刷"),
-                                   /*forceLandscape=*/true, /*releaseViewBeforeEnd=*/false,
-                                   /*clearCancelRequest=*/true});
+    ProgressPrintJob job(context,
+                         {QStringLiteral("VEXMIRA:色見本の印刷"), QStringLiteral("色見本の印刷"),
+                          /*forceLandscape=*/true, /*releaseViewBeforeEnd=*/false,
+                          /*clearCancelRequest=*/true});
 
     ColorSampleSheetInput input;
     input.target = ColorSampleTarget::Printer;

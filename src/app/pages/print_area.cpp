@@ -2,8 +2,8 @@
 
 #include <QLocale>
 
-#include "app/print_job.h"
 #include "device/printer_geometry.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "platform/painter_canvas.h"
 #include "platform/printer.h"
@@ -33,7 +33,7 @@ PaperLayout readPrintAreaLayout(AppContext& context) {
     const Printer& printer = context.printer();
     ReadPrinterGeometry(printer);
     PrinterGeometry& geometry = printerGeometry();
-    PaperLayout paper{geometry.OffsetX,     geometry.OffsetY,    geometry.PhysicalWidth,
+    PaperLayout paper{geometry.OffsetX,        geometry.OffsetY,    geometry.PhysicalWidth,
                       geometry.PhysicalHeight, printer.PageWidth(), printer.PageHeight()};
     repairPaperLayout(paper);
     geometry.OffsetX = paper.offsetX;
@@ -62,8 +62,9 @@ void printPrintArea(AppContext& context) {
     const PrintAreaFacts facts = readFacts(context, readPrintAreaLayout(context));
     // Refused before the job begins rather than sending a blank page.
     checkPrintAreaFacts(facts);
-    ProgressPrintJob job(context, {QStringLiteral("VEXMIRA:印刷範囲の印刷"), QStringLiteral("印刷範囲の印刷"),
-                                   /*forceLandscape=*/false, /*releaseViewBeforeEnd=*/false});
+    ProgressPrintJob job(
+        context, {QStringLiteral("VEXMIRA:印刷範囲の印刷"), QStringLiteral("印刷範囲の印刷"),
+                  /*forceLandscape=*/false, /*releaseViewBeforeEnd=*/false});
     // Cleared once this job is open, so that a print the printer refuses
     // while another job runs leaves that job's cancel request alone.
     context.can = false;

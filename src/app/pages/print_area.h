@@ -16,8 +16,8 @@ class Canvas;
 // with the printable size.
 PaperLayout readPrintAreaLayout(AppContext& context);
 
-// The size of `PaintBox2` on a page of the given size, from the geometry
-// read and repaired now.
+// The size of the print-area paint box (`PaintBox2`) on a page of the
+// given size, from the geometry read and repaired now.
 QSize printAreaBoxSizeFor(AppContext& context, QSize page);
 
 // The screen drawing into a box of `size` pixels: geometry, resolution,

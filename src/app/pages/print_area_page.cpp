@@ -7,33 +7,35 @@
 namespace vex {
 
 PrintAreaPage::PrintAreaPage(AppContext& context, QWidget* parent)
-    : QWidget(parent), context_(context), PaintBox2_(new PaintBox(QStringLiteral("PaintBox2"), context.dialogs(), this)) {
+    : QWidget(parent),
+      context_(context),
+      paintBox_(new PaintBox(QStringLiteral("PaintBox2"), context.dialogs(), this)) {
     setObjectName(QStringLiteral("TabSheet2"));
-    PaintBox2_->setGeometry(10, 10, 300, 300);
+    paintBox_->setGeometry(10, 10, 300, 300);
     // The paint event (and a click) sizes the box afresh before drawing: the
     // printer, its paper or orientation may have changed since.
-    PaintBox2_->onPaint = [this](Canvas& canvas) {
+    paintBox_->onPaint = [this](Canvas& canvas) {
         SizePrintAreaBox();
-        drawPrintAreaScreen(context_, canvas, PaintBox2_->size());
+        drawPrintAreaScreen(context_, canvas, paintBox_->size());
     };
 }
 
 void PrintAreaPage::SizePrintAreaBox() {
     const QSize size = printAreaBoxSizeFor(context_, this->size());
     // The box keeps its place 10 pixels from the page's corner.
-    if (PaintBox2_->size() != size) PaintBox2_->setGeometry(10, 10, size.width(), size.height());
+    if (paintBox_->size() != size) paintBox_->setGeometry(10, 10, size.width(), size.height());
 }
 
-void PrintAreaPage::PaintBox2Paint() {
+void PrintAreaPage::paintPrintArea() {
     // Sized here too, so that a box that is not on the screen follows the
     // paper as well; the paint event sizes it again before drawing.
     SizePrintAreaBox();
-    PaintBox2_->paintNow();
+    paintBox_->paintNow();
 }
 
-void PrintAreaPage::TabSheet2Enter() {
+void PrintAreaPage::onEntered() {
     SizePrintAreaBox();
-    PaintBox2Paint();
+    paintPrintArea();
 }
 
 void PrintAreaPage::PrintPrintArea() {

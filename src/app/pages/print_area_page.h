@@ -7,27 +7,27 @@ namespace vex {
 struct AppContext;
 class PaintBox;
 
-// The print-area page: the sheet of paper with its printable area, in
-// `PaintBox2` 10 pixels from the page's corner.
+// The print-area page (`TabSheet2`): the sheet of paper with its printable
+// area, in a paint box (`PaintBox2`) 10 pixels from the page's corner.
 class PrintAreaPage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit PrintAreaPage(AppContext& context, QWidget* parent = nullptr);
 
-    // Reads and repairs the printer geometry and gives `PaintBox2` the
+    // Reads and repairs the printer geometry and gives the paint box the
     // paper's proportions, fitted to the page.
     void SizePrintAreaBox();
     // Draws the sheet on the screen now.
-    void PaintBox2Paint();
+    void paintPrintArea();
     // Entering the page: size the box, then draw it.
-    void TabSheet2Enter();
+    void onEntered();
     void PrintPrintArea();
 
-    PaintBox* paintBox() const { return PaintBox2_; }
+    PaintBox* paintBox() const { return paintBox_; }
 
-private:
+  private:
     AppContext& context_;
-    PaintBox* PaintBox2_;
+    PaintBox* paintBox_;
 };
 
 }  // namespace vex

@@ -79,7 +79,7 @@ TEST_F(RowCliSheetsTest, GradationIntervalAndCountAsTheWindowReadsThem) {
     EXPECT_NE(findText(fake.printer.jobs.at(1), "CLBLACK"), nullptr);
     EXPECT_EQ(findText(fake.printer.jobs.at(1), "CLLIME"), nullptr);
 
-    // E16 keeps six characters: "0000010" reads as 000001, a step of one.
+    // The interval edit keeps six characters: "0000010" reads as 000001, a step of one.
     const CommandLine cut(
         arguments({"--sheet", "gradation", "--interval", "0000010", "--count", "2", "--print"}));
     cut.sheet().print(context, cut.parser());

@@ -1,4 +1,4 @@
-#include "app/print_job.h"
+#include "jobs/print_job.h"
 
 #include <cmath>
 
@@ -52,7 +52,9 @@ ProgressPrintJob::~ProgressPrintJob() {
     landscape_.reset();
 }
 
-Canvas& ProgressPrintJob::canvas() { return context_.printer().canvas(); }
+Canvas& ProgressPrintJob::canvas() {
+    return context_.printer().canvas();
+}
 
 bool ProgressPrintJob::poll() {
     if (cancelled_) return true;
@@ -85,9 +87,12 @@ void ProgressPrintJob::abandon() {
     context_.printer().Abort();
 }
 
-void ProgressPrintJob::releaseView() { view_.reset(); }
+void ProgressPrintJob::releaseView() {
+    view_.reset();
+}
 
-PlainPrintJob::PlainPrintJob(AppContext& context) : context_(context), landscape_(context.printer()) {
+PlainPrintJob::PlainPrintJob(AppContext& context)
+    : context_(context), landscape_(context.printer()) {
     context_.printer().BeginDoc();
     open_ = true;
 }
@@ -101,7 +106,9 @@ PlainPrintJob::~PlainPrintJob() {
     }
 }
 
-Canvas& PlainPrintJob::canvas() { return context_.printer().canvas(); }
+Canvas& PlainPrintJob::canvas() {
+    return context_.printer().canvas();
+}
 
 void PlainPrintJob::finish() {
     if (!open_) return;

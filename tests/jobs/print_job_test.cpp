@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #include "app/pages/color_samples.h"
-#include "app/print_job.h"
+#include "jobs/print_job.h"
 #include "platform/app_context.h"
 #include "platform/progress_view.h"
 #include "support/fake_platform.h"
@@ -29,8 +29,10 @@ struct ViewLog {
 };
 
 class LoggingView : public ProgressView {
-public:
-    LoggingView(ViewLog& log, const Printer& printer) : log_(log), printer_(printer) { ++log_.created; }
+  public:
+    LoggingView(ViewLog& log, const Printer& printer) : log_(log), printer_(printer) {
+        ++log_.created;
+    }
     ~LoggingView() override {
         ++log_.released;
         log_.printingAtRelease = printer_.Printing();
@@ -44,25 +46,28 @@ public:
         if (log_.onProgress) log_.onProgress(position, secondLine);
     }
 
-private:
+  private:
     ViewLog& log_;
     const Printer& printer_;
 };
 
 std::size_t swatchCount(const FakePrinter::Job& job) {
     std::size_t count = 0;
-    for (const auto& call : job.calls) count += call.kind == RecordingCanvas::Kind::Rectangle ? 1 : 0;
+    for (const auto& call : job.calls)
+        count += call.kind == RecordingCanvas::Kind::Rectangle ? 1 : 0;
     return count;
 }
 
 class PrintJobTest : public ::testing::Test {
-protected:
+  protected:
     PrintJobTest() : context(fake.platform()) {
         // A4 at 600 dpi whose landscape printable area is 6814 × 4760.
         fake.printer.pageWidth = 4760;
         fake.printer.pageHeight = 6814;
         fake.printer.SetPrinterIndex(0);
-        context.createProgressView = [this] { return std::make_unique<LoggingView>(view, fake.printer); };
+        context.createProgressView = [this] {
+            return std::make_unique<LoggingView>(view, fake.printer);
+        };
     }
 
     test::FakePlatform fake;
@@ -101,7 +106,8 @@ TEST_F(PrintJobTest, ProgressAfterEveryRow) {
     EXPECT_EQ(view.created, 1);
     EXPECT_EQ(view.released, 1);
     EXPECT_EQ(view.firstLines, QStringList{QStringLiteral("色見本の印刷")});
-    EXPECT_EQ(view.positions, (std::vector<int>{6, 12, 19, 25, 31, 38, 44, 50, 56, 62, 69, 75, 81, 88, 94, 100}));
+    EXPECT_EQ(view.positions,
+              (std::vector<int>{6, 12, 19, 25, 31, 38, 44, 50, 56, 62, 69, 75, 81, 88, 94, 100}));
     ASSERT_EQ(view.secondLines.size(), 16);
     EXPECT_EQ(view.secondLines.at(2), QStringLiteral("3 / 16 色"));
     EXPECT_EQ(view.secondLines.at(15), QStringLiteral("16 / 16 色"));
@@ -188,8 +194,9 @@ TEST_F(PrintJobTest, ErrorWhileDrawingEndsTheJobWithItsPageSoFar) {
 
 TEST_F(PrintJobTest, ViewReleasedBeforeTheEndWhenAsked) {
     {
-        ProgressPrintJob job(context, {QStringLiteral("VEXMIRA:web色見本の印刷"), QStringLiteral("web色見本の印刷"),
-                                       true, /*releaseViewBeforeEnd=*/true});
+        ProgressPrintJob job(
+            context, {QStringLiteral("VEXMIRA:web色見本の印刷"), QStringLiteral("web色見本の印刷"),
+                      true, /*releaseViewBeforeEnd=*/true});
         job.finish();
     }
     EXPECT_EQ(view.released, 1);

@@ -26,15 +26,16 @@ class ProgressView;
 // with its page so far. In every case the progress view is released, the
 // orientation restored and the cursor set back, in that order.
 class ProgressPrintJob {
-public:
+  public:
     struct Settings {
-        QString title;          // job title, e.g. "VEXMIRA:色見本の印刷"
-        QString firstLine;      // progress view's first line
+        QString title;      // job title, e.g. "VEXMIRA:色見本の印刷"
+        QString firstLine;  // progress view's first line
         bool forceLandscape = true;
         // The web colour print releases its view before it ends the job.
         bool releaseViewBeforeEnd = false;
-        // The colour sample and print-area prints clear `can` as they
-        // start; a print refused because another job runs leaves it alone.
+        // The colour sample print clears `can` as it starts (the print-area
+        // print clears it itself once its job is open); a print refused
+        // because another job runs leaves it alone.
         bool clearCancelRequest = false;
     };
 
@@ -53,7 +54,7 @@ public:
     // Ends the job with nothing sent to the printer (nothing to print).
     void abandon();
 
-private:
+  private:
     void releaseView();
 
     AppContext& context_;
@@ -70,7 +71,7 @@ private:
 // title the printer holds; leaving the scope ends the job in every case
 // and sets the orientation back.
 class PlainPrintJob {
-public:
+  public:
     explicit PlainPrintJob(AppContext& context);
     ~PlainPrintJob();
     PlainPrintJob(const PlainPrintJob&) = delete;
@@ -80,7 +81,7 @@ public:
     // Ends the job normally; an error of the printer propagates.
     void finish();
 
-private:
+  private:
     AppContext& context_;
     LandscapeScope landscape_;
     bool open_ = false;
