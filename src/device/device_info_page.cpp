@@ -397,15 +397,15 @@ QString DeviceInfoPage::programFolder() const {
     return QFileInfo(programFilePath_).absolutePath();
 }
 
-bool DeviceInfoPage::WriteInfoFile(const QString& FileName) {
+bool DeviceInfoPage::WriteInfoFile(const QString& fileName) {
     InfoFileOrigin origin;
     origin.program = QFileInfo(programFilePath_).fileName();
     origin.path = QDir::toNativeSeparators(programFolder());
     if (!origin.path.endsWith(QDir::separator())) origin.path += QDir::separator();
     origin.date = shortDateText(QDate::currentDate());
     origin.time = longTimeText(QTime::currentTime());
-    origin.fileName = FileName;
-    writeInfoFile(FileName, origin, values());
+    origin.fileName = fileName;
+    writeInfoFile(fileName, origin, values());
     return true;
 }
 

@@ -28,7 +28,7 @@ class DeviceInfoPage : public QWidget {
     void ShowDeviceInfo();
     void PrintDeviceInfo();
     // Writes the information file under the full name; errors propagate.
-    bool WriteInfoFile(const QString& FileName);
+    bool WriteInfoFile(const QString& fileName);
     void saveInfoFileAs();
     void viewInfoFile();
 

@@ -54,10 +54,10 @@ QString GetPaperName(const Printer& printer, const Screen& screen) {
            QString::number(height);
 }
 
-void FillPaperNames(const Printer& printer, QComboBox& Eppapername) {
+void FillPaperNames(const Printer& printer, QComboBox& paperNames) {
     ReadPrinterGeometry(printer);
-    Eppapername.clear();
-    Eppapername.setEditText(QString());
+    paperNames.clear();
+    paperNames.setEditText(QString());
     // The printer's name must be readable; no printer is an error for the
     // caller. The printer object keeps no device context or font list that
     // would need dropping here, so the current printer is not chosen anew.
@@ -68,8 +68,8 @@ void FillPaperNames(const Printer& printer, QComboBox& Eppapername) {
     } catch (const PrinterError&) {
         return;  // no device mode: the list stays empty
     }
-    for (const QString& name : names) Eppapername.addItem(paperNameField(name));
-    if (Eppapername.count() > 0) Eppapername.setCurrentIndex(0);
+    for (const QString& name : names) paperNames.addItem(paperNameField(name));
+    if (paperNames.count() > 0) paperNames.setCurrentIndex(0);
 }
 
 }  // namespace vex

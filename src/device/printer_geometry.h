@@ -36,7 +36,7 @@ QString GetPaperName(const Printer& printer, const Screen& screen);
 
 // Refills the drop-down list with the driver's paper names and selects
 // the first.
-void FillPaperNames(const Printer& printer, QComboBox& Eppapername);
+void FillPaperNames(const Printer& printer, QComboBox& paperNames);
 
 // A driver's paper name as its fixed field of 64 characters holds it: up
 // to the first NUL character, at most 64 characters.

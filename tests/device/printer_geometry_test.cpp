@@ -128,34 +128,34 @@ TEST_F(PrinterGeometryTest, PaperDescriptionFallbacks) {
 
 class FillPaperNamesTest : public PrinterGeometryTest {
 protected:
-    QComboBox Eppapername;
+    QComboBox paperNames;
     QStringList items() const {
         QStringList names;
-        for (int i = 0; i < Eppapername.count(); ++i) names << Eppapername.itemText(i);
+        for (int i = 0; i < paperNames.count(); ++i) names << paperNames.itemText(i);
         return names;
     }
 };
 
 TEST_F(FillPaperNamesTest, ListsTheDriversPapersInOrderAndSelectsTheFirst) {
-    Eppapername.addItems({QStringLiteral("old"), QStringLiteral("items")});
+    paperNames.addItems({QStringLiteral("old"), QStringLiteral("items")});
     printer.paperNames = {QStringLiteral("Letter"), QStringLiteral("A4"), QStringLiteral("B5 (JIS)"),
                           QStringLiteral("A4")};
     printer.paperName = QStringLiteral("A4");
-    FillPaperNames(printer, Eppapername);
+    FillPaperNames(printer, paperNames);
     EXPECT_EQ(items(), printer.paperNames);
     // The driver's first paper, not the one the printer is set to.
-    EXPECT_EQ(Eppapername.currentIndex(), 0);
-    EXPECT_EQ(Eppapername.currentText(), QStringLiteral("Letter"));
+    EXPECT_EQ(paperNames.currentIndex(), 0);
+    EXPECT_EQ(paperNames.currentText(), QStringLiteral("Letter"));
 }
 
 TEST_F(FillPaperNamesTest, NoPapersOrNoDeviceModeLeaveTheListEmpty) {
     for (bool failNames : {false, true}) {
-        Eppapername.addItem(QStringLiteral("old"));
+        paperNames.addItem(QStringLiteral("old"));
         printer.paperNames = failNames ? QStringList{QStringLiteral("A4")} : QStringList{};
         printer.failPaperNames = failNames;
-        FillPaperNames(printer, Eppapername);
-        EXPECT_EQ(Eppapername.count(), 0) << failNames;
-        EXPECT_EQ(Eppapername.currentIndex(), -1) << failNames;
+        FillPaperNames(printer, paperNames);
+        EXPECT_EQ(paperNames.count(), 0) << failNames;
+        EXPECT_EQ(paperNames.currentIndex(), -1) << failNames;
     }
 }
 
@@ -164,13 +164,13 @@ TEST_F(FillPaperNamesTest, NamesAreFixedFieldsOfSixtyFourCharacters) {
     const QString longer = sixtyFour + QStringLiteral("tail");
     const QString withNul = QStringLiteral("A4") + QChar(u'\0') + QStringLiteral("garbage");
     printer.paperNames = {sixtyFour, longer, withNul, QString(63, QLatin1Char('y'))};
-    FillPaperNames(printer, Eppapername);
+    FillPaperNames(printer, paperNames);
     EXPECT_EQ(items(), (QStringList{sixtyFour, sixtyFour, QStringLiteral("A4"), QString(63, QLatin1Char('y'))}));
 }
 
 TEST_F(FillPaperNamesTest, WithoutAPrinterTheErrorReachesTheCaller) {
     test::FakePrinter unselected;  // no printer chosen: its name cannot be read
-    EXPECT_THROW(FillPaperNames(unselected, Eppapername), PrinterError);
+    EXPECT_THROW(FillPaperNames(unselected, paperNames), PrinterError);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+#include "sheets/sheet.h"
+#include "platform/printer.h"

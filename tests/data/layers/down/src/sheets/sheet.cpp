@@ -1,0 +1,4 @@
+#include "platform/printer.h"
+#include "colors/tcolor.h"
+#include <QString>
+#include "local.h"

@@ -1,0 +1,2 @@
+#include "entry/gradation_page.h"
+  #  include "app/print_job.h"
