@@ -59,8 +59,8 @@ QMenu* makeMenu(QWidget* owner, const char* name, const QString& caption, int he
 
 QString MainWindow::noPrinterMessage() {
     return QStringLiteral(
-        "プリンタの設定が異常を知らせました。\n「スタート－設定－プリンタ」で設定を確認して下さい"
-        "。");
+        "プリンタの設定が異常を知らせました。\n"
+        "「スタート－設定－プリンタ」で設定を確認して下さい。");
 }
 
 MainWindow::MainWindow(Platform platform, QWidget* parent)

@@ -59,8 +59,8 @@ TEST_F(MainWindowTest, StartUpFailsWhenNoPrinterCanBeSelected) {
     fake.printer.failSelect = true;
     EXPECT_THROW(makeWindow(), StartupError);
     EXPECT_EQ(MainWindow::noPrinterMessage(),
-              QStringLiteral("プリンタの設定が異常を知らせました。\n「スタート－設定－プリンタ」で"
-                             "設定を確認して下さい。"));
+              QStringLiteral("プリンタの設定が異常を知らせました。\n"
+                             "「スタート－設定－プリンタ」で設定を確認して下さい。"));
 }
 
 TEST_F(MainWindowTest, SixPagesInTabOrderWithTheirCaptions) {
