@@ -4,8 +4,6 @@
 
 #include "entry/gradation_drawing.h"
 
-class QSplitter;
-
 namespace vex {
 
 struct AppContext;
@@ -36,7 +34,6 @@ class GradationPage : public QWidget {
 
   private:
     AppContext& context_;
-    QSplitter* splitter_;
     GradationControls* controls_;
     PageBoxPanel* sheetPanel_;
 };

@@ -1,7 +1,5 @@
 #include "entry/user_color_page.h"
 
-#include <QHBoxLayout>
-#include <QSplitter>
 #include <QToolButton>
 
 #include "entry/color_list_panel.h"
@@ -9,29 +7,19 @@
 #include "entry/user_color_drawing.h"
 #include "platform/app_context.h"
 #include "sheets/user_color_rows.h"
+#include "widgets/page_splitter.h"
 
 namespace vex {
 
 SpecifiedColorPage::SpecifiedColorPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
-      splitter_(new QSplitter(Qt::Horizontal, this)),
       colorList_(new ColorListPanel(context)),
       sheetPanel_(new PageBoxPanel(QStringLiteral("PanelS5R"), QStringLiteral("PaintBox4"),
                                    context.printer(), context.dialogs())) {
     setObjectName(QStringLiteral("TabSheet5"));
-    splitter_->setObjectName(QStringLiteral("Splitter3"));
-    splitter_->setHandleWidth(6);
-    splitter_->setChildrenCollapsible(false);
     sheetPanel_->setProperty("helpContext", 265);
-    splitter_->addWidget(colorList_);
-    splitter_->addWidget(sheetPanel_);
-    splitter_->setStretchFactor(0, 0);
-    splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({201, 10000});
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter_);
+    fillWithSplitter(this, "Splitter3", Qt::Horizontal, colorList_, sheetPanel_, 201);
 
     sheetPanel_->drawSheet = [this](Canvas& canvas, QSize box) { paintScreen(canvas, box); };
     colorList_->drawSheet = [this] { paintSpecifiedColors(); };

@@ -2,8 +2,6 @@
 
 #include <QWidget>
 
-class QSplitter;
-
 namespace vex {
 
 struct AppContext;
@@ -38,7 +36,6 @@ class SpecifiedColorPage : public QWidget {
     void paintScreen(Canvas& canvas, QSize box);
 
     AppContext& context_;
-    QSplitter* splitter_;
     ColorListPanel* colorList_;
     PageBoxPanel* sheetPanel_;
     // The list version whose error the screen has reported.

@@ -2,10 +2,8 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <utility>
@@ -15,6 +13,7 @@
 #include "platform/app_context.h"
 #include "platform/error_report.h"
 #include "widgets/column_list_box.h"
+#include "widgets/page_splitter.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
@@ -64,36 +63,14 @@ WebColorPage::WebColorPage(AppContext& context, QWidget* parent)
 }
 
 void WebColorPage::buildControls() {
-    splitter_ = new QSplitter(Qt::Horizontal, this);
-    splitter_->setObjectName(QStringLiteral("Splitter4"));
-    splitter_->setHandleWidth(6);
-    splitter_->setChildrenCollapsible(false);
     leftPanel_ = makePanel("PanelT7L");
     sheetPanel_ = makePanel("PanelT7R");
-    splitter_->addWidget(leftPanel_);
-    splitter_->addWidget(sheetPanel_);
-    splitter_->setStretchFactor(0, 0);
-    splitter_->setStretchFactor(1, 1);
-    splitter_->setSizes({257, 10000});
-    auto* pageLayout = new QHBoxLayout(this);
-    pageLayout->setContentsMargins(0, 0, 0, 0);
-    pageLayout->addWidget(splitter_);
+    fillWithSplitter(this, "Splitter4", Qt::Horizontal, leftPanel_, sheetPanel_, 257);
 
-    leftSplitter_ = new QSplitter(Qt::Vertical, leftPanel_);
-    leftSplitter_->setObjectName(QStringLiteral("Splitter5"));
-    leftSplitter_->setHandleWidth(6);
-    leftSplitter_->setChildrenCollapsible(false);
     settingsPanel_ = makePanel("PanelT7LT");
     listPanel_ = makePanel("PanelT7LB");
     settingsPanel_->setMinimumSize(1, 1);
-    leftSplitter_->addWidget(settingsPanel_);
-    leftSplitter_->addWidget(listPanel_);
-    leftSplitter_->setStretchFactor(0, 0);
-    leftSplitter_->setStretchFactor(1, 1);
-    leftSplitter_->setSizes({138, 10000});
-    auto* leftLayout = new QVBoxLayout(leftPanel_);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->addWidget(leftSplitter_);
+    fillWithSplitter(leftPanel_, "Splitter5", Qt::Vertical, settingsPanel_, listPanel_, 138);
 
     QWidget* top = settingsPanel_;
     labelModeLabel_ = makeLabel("Label17", QStringLiteral("色名表示"), top, 8, 44);

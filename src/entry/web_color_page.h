@@ -6,7 +6,6 @@
 class QComboBox;
 class QLabel;
 class QSpinBox;
-class QSplitter;
 class QToolButton;
 
 namespace vex {
@@ -60,10 +59,8 @@ class WebColorPage : public QWidget {
     AppContext& context_;
     bool changingList_ = false;
 
-    QSplitter* splitter_;
     QWidget* leftPanel_;
     QWidget* sheetPanel_;
-    QSplitter* leftSplitter_;
     QWidget* settingsPanel_;
     QWidget* listPanel_;
     QLabel* labelModeLabel_;

@@ -73,10 +73,9 @@ TEST_F(ColorSamplePrintEndToEnd, CancelOnThePdfPrinterWritesNoFile) {
 class ColorSamplePrintThroughCups : public ColorSamplePrintEndToEnd {
 protected:
     void SetUp() override {
-        if (!test::testQueueAvailable(printer.Printers())) {
-            if (test::cupsRequired()) FAIL() << "the CUPS test queue VexPDF is not there (scripts/print-queue-up)";
-            GTEST_SKIP() << "no CUPS test queue VexPDF; run scripts/print-queue-up to test printing end to end";
-        }
+        if (!test::testQueueAvailable(printer.Printers()))
+            return test::printSystemMissing("no CUPS test queue VexPDF; run "
+                                            "scripts/print-queue-up to test printing end to end");
         if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(test::testQueueName())));
     }

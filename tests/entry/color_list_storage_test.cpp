@@ -73,12 +73,10 @@ TEST_F(ColorListStorageTest, SaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
     const QString target = path(QStringLiteral("sub/list.dat"));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     write(target, QByteArrayLiteral("earlier"));
-    const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                          QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
     // The save runs as an unprivileged user, for whom the permissions bind
     // even when the tests run as the super-user.
-    QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner);
-    QFile::setPermissions(path(QStringLiteral("sub")), readOnly);
+    QFile::setPermissions(dir.path(), test::kReadOnlyForAll | QFileDevice::WriteOwner);
+    QFile::setPermissions(path(QStringLiteral("sub")), test::kReadOnlyForAll);
     test::ChildConditions unprivileged;
     unprivileged.unprivileged = true;
     const test::ChildOutcome outcome = test::runInChild(unprivileged, [&] {
@@ -89,7 +87,8 @@ TEST_F(ColorListStorageTest, SaveIntoAReadOnlyFolderKeepsTheEarlierFile) {
             return e.message().toUtf8();
         }
     });
-    QFile::setPermissions(path(QStringLiteral("sub")), readOnly | QFileDevice::WriteOwner);
+    QFile::setPermissions(path(QStringLiteral("sub")),
+                          test::kReadOnlyForAll | QFileDevice::WriteOwner);
     EXPECT_TRUE(outcome.exitedNormally);
     EXPECT_TRUE(QString::fromUtf8(outcome.report).contains(QDir::toNativeSeparators(target)))
         << outcome.report.toStdString();

@@ -62,14 +62,6 @@ QString targetName(Action action) {
     return {};
 }
 
-constexpr QFileDevice::Permissions kOpen =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-    QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
-    QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
-constexpr QFileDevice::Permissions kReadOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner |
-                                               QFileDevice::ReadGroup | QFileDevice::ExeGroup |
-                                               QFileDevice::ReadOther | QFileDevice::ExeOther;
-
 const QByteArray kEarlier = QByteArrayLiteral("the earlier file");
 
 class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
@@ -77,17 +69,17 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
     void SetUp() override {
         ASSERT_TRUE(root.isValid());
         // An unprivileged child must reach both folders.
-        QFile::setPermissions(root.path(), kReadOnly | QFileDevice::WriteOwner);
+        QFile::setPermissions(root.path(), test::kReadOnlyForAll | QFileDevice::WriteOwner);
         ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("files")));
         ASSERT_TRUE(QDir(root.path()).mkdir(QStringLiteral("later")));
-        QFile::setPermissions(folder(), kOpen);
-        QFile::setPermissions(later(), kOpen);
+        QFile::setPermissions(folder(), test::kOpenToAll);
+        QFile::setPermissions(later(), test::kOpenToAll);
 
         fake.printer.setOrientation(Orientation::Landscape);
         window = std::make_unique<MainWindow>(fake.platform());
         window->findChild<ColorListPanel*>()->setItems(QStringList(2000, QStringLiteral("FFFFFF")));
     }
-    void TearDown() override { QFile::setPermissions(folder(), kOpen); }
+    void TearDown() override { QFile::setPermissions(folder(), test::kOpenToAll); }
 
     QString folder() const { return root.filePath(QStringLiteral("files")); }
     QString later() const { return root.filePath(QStringLiteral("later")); }
@@ -171,7 +163,8 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
         ASSERT_EQ(earlier.write(kEarlier), kEarlier.size());
     }
-    if (GetParam().fault == Fault::ReadOnlyFolder) QFile::setPermissions(folder(), kReadOnly);
+    if (GetParam().fault == Fault::ReadOnlyFolder)
+        QFile::setPermissions(folder(), test::kReadOnlyForAll);
     const QStringList before =
         QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
@@ -185,7 +178,7 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
     EXPECT_EQ(observed.jobsBegun, 0);
     EXPECT_TRUE(observed.landscape);
 
-    QFile::setPermissions(folder(), kOpen);
+    QFile::setPermissions(folder(), test::kOpenToAll);
     EXPECT_EQ(QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               before);
     if (GetParam().fault == Fault::FolderInItsPlace) {

@@ -81,12 +81,6 @@ TEST_P(PdfPrinterOutput, CancelledFilePromptIsReportedAndWritesNothing) {
 
 #ifdef Q_OS_UNIX
 
-// Read and enter for everyone, write for no one.
-constexpr QFile::Permissions kReadOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                         QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
-constexpr QFile::Permissions kOpenToAll =
-    kReadOnly | QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-
 // The print runs in a child process as an unprivileged user, so that the
 // folder's permissions bind also when the tests run as the super-user. A
 // forked child cannot paint widgets (the painting threads of the parent do
@@ -107,9 +101,9 @@ TEST_P(PdfPrinterOutput, UnwritableFolderIsReportedAndKeepsTheEarlierFile) {
     }
     for (const QString& folder :
          {out.path(), temporary.path(), root.filePath(QStringLiteral("open"))}) {
-        QFile::setPermissions(folder, kOpenToAll);
+        QFile::setPermissions(folder, test::kOpenToAll);
     }
-    QFile::setPermissions(root.filePath(QStringLiteral("locked")), kReadOnly);
+    QFile::setPermissions(root.filePath(QStringLiteral("locked")), test::kReadOnlyForAll);
 
     test::ChildConditions unprivileged;
     unprivileged.unprivileged = true;
@@ -139,7 +133,7 @@ TEST_P(PdfPrinterOutput, UnwritableFolderIsReportedAndKeepsTheEarlierFile) {
         stream << errors << kept << idle << errorsLater;
         return report;
     });
-    QFile::setPermissions(root.filePath(QStringLiteral("locked")), kOpenToAll);
+    QFile::setPermissions(root.filePath(QStringLiteral("locked")), test::kOpenToAll);
     ASSERT_TRUE(outcome.exitedNormally) << "the window did not go on after the fault";
 
     QStringList errors;
@@ -194,7 +188,7 @@ TEST(PdfPrinterOutputFolder, CommandLineExportIntoAReadOnlyFolderKeepsTheEarlier
         GTEST_SKIP() << "setpriv (util-linux) is needed to drop privileges";
     // The owner may not write either: for the super-user the program runs
     // as another user.
-    ASSERT_TRUE(QFile::setPermissions(dir.path(), kReadOnly));
+    ASSERT_TRUE(QFile::setPermissions(dir.path(), test::kReadOnlyForAll));
     QFile::setPermissions(
         sheet, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
@@ -211,7 +205,7 @@ TEST(PdfPrinterOutputFolder, CommandLineExportIntoAReadOnlyFolderKeepsTheEarlier
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // Somewhere the unprivileged user may keep its caches.
     QTemporaryDir home;
-    QFile::setPermissions(home.path(), kOpenToAll);
+    QFile::setPermissions(home.path(), test::kOpenToAll);
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path());
     env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
@@ -220,7 +214,7 @@ TEST(PdfPrinterOutputFolder, CommandLineExportIntoAReadOnlyFolderKeepsTheEarlier
     run.start(program, arguments);
     ASSERT_TRUE(run.waitForFinished(120000));
     const QString said = QString::fromUtf8(run.readAllStandardError());
-    QFile::setPermissions(dir.path(), kReadOnly | QFile::WriteOwner);
+    QFile::setPermissions(dir.path(), test::kReadOnlyForAll | QFile::WriteOwner);
 
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 1) << said.toStdString();

@@ -115,10 +115,9 @@ TEST_F(PdfPrinterJob, UnwritableOutputFailsAtTheEndAndLeavesNoFile) {
 class QueueJob : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!test::testQueueAvailable(printer.Printers())) {
-            if (test::cupsRequired()) FAIL() << "the CUPS test queue VexPDF is not there (scripts/print-queue-up)";
-            GTEST_SKIP() << "no CUPS test queue VexPDF; run scripts/print-queue-up to test printing end to end";
-        }
+        if (!test::testQueueAvailable(printer.Printers()))
+            return test::printSystemMissing("no CUPS test queue VexPDF; run "
+                                            "scripts/print-queue-up to test printing end to end");
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(test::testQueueName())));
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -22,6 +23,14 @@ struct ChildConditions {
 // The user and group an unprivileged child runs as ("nobody").
 inline constexpr uid_t kUnprivilegedUser = 65534;
 inline constexpr gid_t kUnprivilegedGroup = 65534;
+
+// Folder permissions for a test with an unprivileged child: read and enter
+// for everyone, write for no one; and everything for everyone.
+inline constexpr QFileDevice::Permissions kReadOnlyForAll =
+    QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+    QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+inline constexpr QFileDevice::Permissions kOpenToAll =
+    kReadOnlyForAll | QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
 
 struct ChildOutcome {
     bool exitedNormally = false;  // neither a signal nor a failed set-up

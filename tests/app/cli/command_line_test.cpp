@@ -8,7 +8,9 @@
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
 #include "support/color_sheet_page.h"
+#include "support/cups_admin.h"
 #include "support/pdf_raster.h"
+#include "support/print_queue_output.h"
 
 namespace vex {
 namespace {
@@ -230,13 +232,13 @@ TEST_F(Program, HelpAndVersion) {
 TEST_F(Program, PrintOnTheDefaultQueueShowsProgress) {
     // Needs the test print queue; the page that arrives is checked by the
     // printing tests, here only what the command line says.
-    QProcess lpstat;
-    lpstat.start(QStringLiteral("lpstat"), {QStringLiteral("-d")});
-    const bool haveQueue = lpstat.waitForFinished(10000) && lpstat.readAllStandardOutput().contains("VexPDF");
-    if (!haveQueue) {
-        if (qEnvironmentVariable("VEXMIRA_REQUIRE_CUPS") == QLatin1String("1")) FAIL() << "no CUPS test queue VexPDF";
-        GTEST_SKIP() << "no CUPS test queue VexPDF as the default printer; run scripts/print-queue-up";
-    }
+    QString defaultPrinter;
+    const bool haveQueue =
+        test::runCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-d")}, &defaultPrinter) &&
+        defaultPrinter.contains(QStringLiteral("VexPDF"));
+    if (!haveQueue)
+        return test::printSystemMissing(
+            "no CUPS test queue VexPDF as the default printer; run scripts/print-queue-up");
     const ProgramRun run = runVexmira({QStringLiteral("--print")}, false, dir.path());
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     const QStringList said = lines(run.err);

@@ -54,16 +54,12 @@ Extent inkExtent(const QImage& image) {
 class PrintAreaQueueTest : public ::testing::TestWithParam<Orientation> {
 protected:
     void SetUp() override {
-        if (!printer.Printers().contains(kMarginsQueue)) {
-            if (test::cupsRequired()) FAIL() << "VEXMIRA_REQUIRE_CUPS=1 but queue " << kMarginsQueue.toStdString()
-                                             << " is missing (scripts/print-queue-up)";
-            GTEST_SKIP() << "no print system with queue " << kMarginsQueue.toStdString()
-                         << " (run scripts/print-queue-up)";
-        }
-        if (!test::canRasterisePdf()) {
-            if (test::cupsRequired()) FAIL() << "pdftoppm (poppler-utils) is missing";
-            GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-        }
+        if (!printer.Printers().contains(kMarginsQueue))
+            return test::printSystemMissing("no print system with queue " +
+                                            kMarginsQueue.toStdString() +
+                                            " (run scripts/print-queue-up)");
+        if (!test::canRasterisePdf())
+            return test::printSystemMissing("pdftoppm (poppler-utils) is not installed");
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(kMarginsQueue)));
         printer.setPaperName(QStringLiteral("A4"));
         printer.setOrientation(GetParam());
