@@ -69,7 +69,13 @@ void FillPaperNames(const Printer& printer, QComboBox& paperNames) {
         return;  // no device mode: the list stays empty
     }
     for (const QString& name : names) paperNames.addItem(paperNameField(name));
-    if (paperNames.count() > 0) paperNames.setCurrentIndex(0);
+    if (paperNames.count() == 0) return;
+    // The list shows the paper the printer is set to, so that the page and
+    // the information file name the paper in use; the driver's first paper
+    // when the current one is not among the driver's names.
+    const int inUse = paperNames.findText(paperNameField(printer.currentPaperName()),
+                                          Qt::MatchFixedString);
+    paperNames.setCurrentIndex(inUse >= 0 ? inUse : 0);
 }
 
 }  // namespace vex

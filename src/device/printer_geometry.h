@@ -35,7 +35,7 @@ QString PaperSizeNames(int code);
 QString GetPaperName(const Printer& printer, const Screen& screen);
 
 // Refills the drop-down list with the driver's paper names and selects
-// the first.
+// the paper in use (the first when it is not among them).
 void FillPaperNames(const Printer& printer, QComboBox& paperNames);
 
 // A driver's paper name as its fixed field of 64 characters holds it: up

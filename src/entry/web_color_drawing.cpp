@@ -7,7 +7,6 @@
 #include "colors/web_colors.h"
 #include "jobs/print_job.h"
 #include "platform/app_context.h"
-#include "platform/message_pump.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "sheets/header_line.h"
@@ -95,6 +94,7 @@ void printWebColors(AppContext& context, const WebColorSelection& selection,
     settings.firstLine = QStringLiteral("web色見本の印刷");
     settings.forceLandscape = true;
     settings.releaseViewBeforeEnd = true;
+    settings.clearCancelRequest = true;
     ProgressPrintJob job(context, settings);
     if (selection.empty()) {
         job.abandon();
@@ -116,8 +116,9 @@ void printWebColors(AppContext& context, const WebColorSelection& selection,
         job.setProgress(position, secondLine);
     };
     // Window messages run after every colour so that the dialog and the
-    // window stay alive; this print does not look at the cancel request.
-    input.afterColor = [] { processMessages(); };
+    // window stay alive; a cancel found then abandons the job, and nothing
+    // reaches the printer.
+    input.afterColor = [&job] { return job.poll(); };
     drawWebColorSheet(job.canvas(), input);
     job.finish();
 }

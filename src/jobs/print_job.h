@@ -33,9 +33,9 @@ class ProgressPrintJob {
         bool forceLandscape = true;
         // The web colour print releases its view before it ends the job.
         bool releaseViewBeforeEnd = false;
-        // The colour sample print clears `can` as it starts (the print-area
-        // print clears it itself once its job is open); a print refused
-        // because another job runs leaves it alone.
+        // The colour sample and web colour prints clear `can` as they start
+        // (the print-area print clears it itself once its job is open); a
+        // print refused because another job runs leaves it alone.
         bool clearCancelRequest = false;
     };
 

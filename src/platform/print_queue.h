@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <functional>
+#include <optional>
 
 namespace vex {
 
@@ -15,10 +18,34 @@ struct Resolution {
 };
 Resolution defaultResolution(const QString& queue);
 
-// Hands a finished PDF file to the queue as one job under the title and
-// returns the print system's job id. Throws PrinterError when the print
-// system refuses it.
-int submitPdf(const QString& queue, const QString& pdfFile, const QString& title);
+// The paper a job asks for: the queue's own name for it (its driver's key,
+// "A4", "Letter"), and the sheet in points for a size the driver has no
+// name for.
+struct JobPaper {
+    QString name;
+    double widthPt = 0;
+    double heightPt = 0;
+};
+
+// The value of the job's "media" option: the paper's name, or a custom
+// size written as the print system reads one ("Custom.WIDTHxHEIGHT" in
+// points) when it has none.
+QString mediaOption(const JobPaper& paper);
+
+// Hands a finished PDF document, held in memory, to the queue as one job
+// under the title, on the given paper and never rescaled, and returns the
+// print system's job id. A job the print system created is cancelled again
+// when a later step fails. Throws PrinterError with the print system's
+// reason when any step fails.
+int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
+              const JobPaper& paper);
+
+// Why the print system cannot be reached, or nothing when it answers.
+std::optional<QString> unreachableReason();
+
+// For fault tests: runs right after the print system created a job and
+// before its document is sent (empty: nothing runs).
+void setAfterJobCreatedHook(std::function<void(int jobId)> hook);
 
 }  // namespace print_queue
 }  // namespace vex

@@ -1,7 +1,6 @@
 #include "platform/system_printer.h"
 
-#include <QDir>
-#include <QFile>
+#include <QBuffer>
 #include <QFontDatabase>
 #include <QPageLayout>
 #include <QPainter>
@@ -9,8 +8,9 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
-#include <QTemporaryFile>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "platform/error.h"
 #include "platform/painter_canvas.h"
@@ -61,16 +61,19 @@ struct SystemPrinter::Job {
     // the title set anew while the job runs.
     QString queue;
     QString title;
-    QString tempFile;
+    print_queue::JobPaper paper;
     QString outputFile;  // the built-in PDF printer's destination
+    // The job's PDF is made in memory (a sheet is tens of kilobytes): no
+    // temporary file can be cut short by a full disk or left behind when
+    // the program is stopped, and an abandoned job leaves no trace.
+    QByteArray pdf;
+    QBuffer buffer{&pdf};
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
     std::unique_ptr<PainterCanvas> canvas;
 
     ~Job() {
         if (painter.isActive()) painter.end();
-        writer.reset();
-        if (!tempFile.isEmpty()) QFile::remove(tempFile);
     }
 };
 
@@ -257,6 +260,8 @@ void SystemPrinter::BeginDoc() {
     auto job = std::make_unique<Job>();
     job->queue = names_.at(index_);
     job->title = title_;
+    const QSizeF points = pageSize_.size(QPageSize::Point);
+    job->paper = {pageSize_.key(), points.width(), points.height()};
     if (isPdfPrinter()) {
         std::optional<QString> output = pdfPrompt_ ? pdfPrompt_() : std::nullopt;
         if (!output || output->isEmpty()) {
@@ -264,19 +269,14 @@ void SystemPrinter::BeginDoc() {
         }
         job->outputFile = *output;
     }
-    {
-        QTemporaryFile temp(QDir::tempPath() + QStringLiteral("/vexmira-job-XXXXXX.pdf"));
-        temp.setAutoRemove(false);
-        if (!temp.open()) {
-            throw PrinterError(QStringLiteral("印刷用の一時ファイルを作れません: %1").arg(temp.errorString()));
-        }
-        job->tempFile = temp.fileName();
+    if (!job->buffer.open(QIODevice::WriteOnly)) {
+        throw PrinterError(QStringLiteral("印刷を開始できません: %1").arg(job->buffer.errorString()));
     }
     const Geometry g = geometry();
     // The PDF page is the whole sheet; the printable area is placed on it
     // in device pixels here, because Qt would round page margins to whole
     // points and so move the area by up to half a point.
-    job->writer = std::make_unique<QPdfWriter>(job->tempFile);
+    job->writer = std::make_unique<QPdfWriter>(&job->buffer);
     job->writer->setTitle(job->title);
     job->writer->setCreator(QStringLiteral("Vexmira"));
     job->writer->setResolution(dpiX_);
@@ -295,21 +295,34 @@ void SystemPrinter::BeginDoc() {
 void SystemPrinter::EndDoc() {
     if (!job_) return;
     std::unique_ptr<Job> job = std::move(job_);
-    job->painter.end();
-    job->writer.reset();  // closes the file
+    job->canvas.reset();
+    // A PDF writer that could not finish (memory ran out, its device
+    // failed) leaves a document without its trailer: that job is refused
+    // here rather than handed on cut short.
+    const bool painted = job->painter.end();
+    job->writer.reset();
+    job->buffer.close();
+    if (!painted || !job->pdf.right(16).contains("%%EOF")) {
+        throw PrinterError(QStringLiteral("印刷データを作れませんでした"));
+    }
     if (!job->outputFile.isEmpty()) {
-        QFile source(job->tempFile);
-        if (!source.open(QIODevice::ReadOnly)) {
-            throw PrinterError(QStringLiteral("印刷結果を読めません: %1").arg(source.errorString()));
-        }
+        // Unbuffered, so that a write that fails does so here, with the
+        // system's reason still at hand; the earlier file stays until the
+        // new one is complete.
         QSaveFile target(job->outputFile);
-        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
-            throw PrinterError(
-                QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, target.errorString()));
+        errno = 0;
+        if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+            target.write(job->pdf) != job->pdf.size() || !target.commit()) {
+            const int error = errno;
+            const QString qtReason = target.errorString();
+            const QString reason = error != 0 && (qtReason.isEmpty() || qtReason == QStringLiteral("Unknown error"))
+                                       ? QString::fromLocal8Bit(std::strerror(error))
+                                       : qtReason;
+            throw PrinterError(QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, reason));
         }
         return;
     }
-    lastJobId_ = print_queue::submitPdf(job->queue, job->tempFile, job->title);
+    lastJobId_ = print_queue::submitPdf(job->queue, job->pdf, job->title, job->paper);
 }
 
 void SystemPrinter::NewPage() {

@@ -72,7 +72,7 @@ class SheetPainter {
                 row = 0;
                 ++column;
             }
-            if (input_.afterColor) input_.afterColor();
+            if (input_.afterColor && input_.afterColor()) return;
         }
     }
 

@@ -39,9 +39,10 @@ struct WebColorSheetInput {
     QStringList codes;  // their bare codes, same order
     // Read once for the cell sizes and again for every colour.
     std::function<WebGridSettings()> settings;
-    // Called before and after each selected colour (the print's progress).
+    // Called before and after each selected colour (the print's progress
+    // and its cancel): afterColor answers true to stop the sheet there.
     std::function<void(const WebColorStep&)> beforeColor;
-    std::function<void()> afterColor;
+    std::function<bool()> afterColor;
 };
 
 // Trunc(1000 / (columns + 1)) and Trunc(1900 / (rows + 1)) sheet units.

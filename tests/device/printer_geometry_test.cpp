@@ -136,16 +136,23 @@ protected:
     }
 };
 
-TEST_F(FillPaperNamesTest, ListsTheDriversPapersInOrderAndSelectsTheFirst) {
-    paperNames.addItems({QStringLiteral("old"), QStringLiteral("items")});
-    printer.paperNames = {QStringLiteral("Letter"), QStringLiteral("A4"), QStringLiteral("B5 (JIS)"),
-                          QStringLiteral("A4")};
-    printer.paperName = QStringLiteral("A4");
-    FillPaperNames(printer, paperNames);
-    EXPECT_EQ(items(), printer.paperNames);
-    // The driver's first paper, not the one the printer is set to.
-    EXPECT_EQ(paperNames.currentIndex(), 0);
-    EXPECT_EQ(paperNames.currentText(), QStringLiteral("Letter"));
+TEST_F(FillPaperNamesTest, ListsTheDriversPapersInOrderAndSelectsThePaperInUse) {
+    struct Case {
+        const char* inUse;
+        int selected;
+    };
+    // The first of equal names; any case; the driver's first paper when the
+    // one in use is not among its names.
+    const Case cases[] = {{"A4", 1}, {"Letter", 0}, {"b5 (jis)", 2}, {"A3", 0}};
+    for (const Case& c : cases) {
+        paperNames.addItems({QStringLiteral("old"), QStringLiteral("items")});
+        printer.paperNames = {QStringLiteral("Letter"), QStringLiteral("A4"),
+                              QStringLiteral("B5 (JIS)"), QStringLiteral("A4")};
+        printer.paperName = QString::fromLatin1(c.inUse);
+        FillPaperNames(printer, paperNames);
+        EXPECT_EQ(items(), printer.paperNames) << c.inUse;
+        EXPECT_EQ(paperNames.currentIndex(), c.selected) << c.inUse;
+    }
 }
 
 TEST_F(FillPaperNamesTest, NoPapersOrNoDeviceModeLeaveTheListEmpty) {

@@ -361,14 +361,28 @@ TEST_F(WebColorPageTest, PrintingNothingEndsTheJobWithoutAPage) {
     EXPECT_TRUE(views.steps.empty());
 }
 
-TEST_F(WebColorPageTest, CancelDoesNotStopTheWebColourPrint) {
+TEST_F(WebColorPageTest, CancelEndsTheWebColourPrintSilently) {
     select({QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("tan")});
     fake.printer.onBegin = [this] { context.can = true; };
     page->PrintWebColors();
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
+    EXPECT_TRUE(fake.printer.jobs[0].aborted);
+    EXPECT_FALSE(fake.printer.Printing());
+    // The first colour's poll found the cancel: nothing after it is drawn.
+    EXPECT_EQ(printedSwatches().size(), 1u);
+    EXPECT_EQ(views.steps.size(), 1u);
+    EXPECT_EQ(views.released, 1);
+    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+TEST_F(WebColorPageTest, ACancelLeftFromAnEarlierPrintDoesNotStopTheNext) {
+    select({QStringLiteral("red"), QStringLiteral("blue"), QStringLiteral("tan")});
+    context.can = true;
+    page->PrintWebColors();
+    ASSERT_EQ(fake.printer.jobs.size(), 1u);
     EXPECT_FALSE(fake.printer.jobs[0].aborted);
     EXPECT_EQ(printedSwatches().size(), 3u);
-    EXPECT_EQ(views.steps.size(), 3u);
 }
 
 TEST_F(WebColorPageTest, ARepaintDuringThePrintLeavesTheJobAlone) {

@@ -7,6 +7,7 @@
 
 #include "app/pages/color_samples.h"
 #include "app/pages/print_area.h"
+#include "entry/web_color_drawing.h"
 #include "platform/app_context.h"
 #include "platform/progress_view.h"
 #include "platform/system_printer.h"
@@ -18,7 +19,12 @@
 namespace vex {
 namespace {
 
-using test::PrintedSheet;
+// The prints that poll for a cancel.
+enum class PrintedSheet { ColorSamples, PrintArea, WebColors };
+
+// The web colour print of the first ten colours by name; it polls after
+// each of them.
+constexpr int kWebColorsPrinted = 10;
 
 // Counts the polls of a running print and presses the cancel button at
 // one of them. A poll lets all pending messages run; this object keeps
@@ -70,10 +76,16 @@ class CountedView : public ProgressView {
 };
 
 void printSheet(AppContext& context, PrintedSheet sheet) {
-    if (sheet == PrintedSheet::ColorSamples)
-        printColorSamples(context);
-    else
-        printPrintArea(context);
+    switch (sheet) {
+        case PrintedSheet::ColorSamples: printColorSamples(context); return;
+        case PrintedSheet::PrintArea: printPrintArea(context); return;
+        case PrintedSheet::WebColors: {
+            QList<int> rows;
+            for (int row = 0; row < kWebColorsPrinted; ++row) rows << row;
+            printWebColors(context, webColorSelection(1, rows), [] { return WebGridSettings{1, 7, 8}; });
+            return;
+        }
+    }
 }
 
 // Runs one print with a cancel at poll `at` (0: none) and returns the
@@ -107,10 +119,11 @@ void PrintTo(const PollCase& c, std::ostream* os) {
 
 // The colour sample print polls after each of its 128 swatches and after
 // the pattern identifier names; the print-area print once, after the
-// drawing.
+// drawing; the web colour print after each selected colour.
 const PollCase kPollCases[] = {
     {"ColorSamples", PrintedSheet::ColorSamples, Orientation::Portrait, 129},
     {"PrintArea", PrintedSheet::PrintArea, Orientation::Landscape, 1},
+    {"WebColors", PrintedSheet::WebColors, Orientation::Portrait, kWebColorsPrinted},
 };
 
 class CancelAtEveryPoll : public ::testing::TestWithParam<PollCase> {};
@@ -146,6 +159,10 @@ TEST_P(CancelAtEveryPoll, NothingReachesThePrinter) {
         if (c.sheet == PrintedSheet::ColorSamples) {
             EXPECT_EQ(rectangles(fake.printer.jobs.front()),
                       static_cast<std::size_t>(std::min(k, 128)));
+        }
+        if (c.sheet == PrintedSheet::WebColors) {
+            // One swatch per colour up to the one whose poll found the cancel.
+            EXPECT_EQ(rectangles(fake.printer.jobs.front()), static_cast<std::size_t>(k));
         }
         EXPECT_EQ(fake.printer.orientation(), c.orientation);
         EXPECT_EQ(views.created, 1);

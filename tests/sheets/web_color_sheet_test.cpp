@@ -90,7 +90,10 @@ TEST(WebColorSheet, StartGridDrawsTheFirstFiftySixColumnByColumn) {
     std::vector<WebColorStep> steps;
     input.beforeColor = [&steps](const WebColorStep& step) { steps.push_back(step); };
     int after = 0;
-    input.afterColor = [&after] { ++after; };
+    input.afterColor = [&after] {
+        ++after;
+        return false;
+    };
     drawWebColorSheet(canvas, input);
 
     const auto drawn = swatches(canvas);
@@ -256,7 +259,10 @@ TEST(WebColorSheet, SettingsAreReadAgainForEveryColour) {
     input.texts = allNames().mid(0, 6);
     input.codes = allBareCodes().mid(0, 6);
     int done = 0;
-    input.afterColor = [&done] { ++done; };
+    input.afterColor = [&done] {
+        ++done;
+        return false;
+    };
     // After two colours the user picks mode 0 and one column: the cell
     // sizes stay, the third colour (column 1) is no longer drawn.
     input.settings = [&done] {

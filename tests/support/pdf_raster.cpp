@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -35,6 +36,27 @@ std::optional<QImage> rasterisePdf(const QString& pdfFile, int dpi) {
     QImage image(prefix + QStringLiteral(".png"));
     if (image.isNull()) return std::nullopt;
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+std::optional<QSizeF> pdfPageSizePoints(const QString& pdfFile) {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                            pdfFile});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    // "Page    1 size: 595.276 x 841.89 pts (A4)" and "Page    1 rot:  90"
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    static const QRegularExpression sizeLine(QStringLiteral(R"(Page\s+1 size:\s+([0-9.]+) x ([0-9.]+) pts)"));
+    static const QRegularExpression rotLine(QStringLiteral(R"(Page\s+1 rot:\s+([0-9]+))"));
+    const QRegularExpressionMatch size = sizeLine.match(text);
+    if (!size.hasMatch()) return std::nullopt;
+    QSizeF points(size.captured(1).toDouble(), size.captured(2).toDouble());
+    const QRegularExpressionMatch rot = rotLine.match(text);
+    if (rot.hasMatch() && rot.captured(1).toInt() % 180 == 90) points.transpose();
+    return points;
 }
 
 bool waitForCompletePdf(const QString& pdfFile, int timeoutMs) {

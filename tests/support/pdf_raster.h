@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 #include <optional>
 
@@ -12,6 +13,10 @@ bool canRasterisePdf();
 // The first page of a PDF file as an image at `dpi`, or nothing when it
 // cannot be rasterised.
 std::optional<QImage> rasterisePdf(const QString& pdfFile, int dpi);
+
+// The first page's size in points as poppler's pdfinfo reads it (the
+// page as it lies, turned when the page says so), or nothing.
+std::optional<QSizeF> pdfPageSizePoints(const QString& pdfFile);
 
 // Waits until the file exists and is a complete PDF (its last bytes hold
 // "%%EOF"), as a print system writes it; false after `timeoutMs`.

@@ -7,7 +7,9 @@
 namespace vex::test {
 
 // The test print queues of scripts/print-queue-up: "VexPDF" (the default,
-// no margins) and "VexPDFMargins", both writing PDF files into one folder.
+// no margins), "VexPDFMargins" (margins, A4 by default) and "VexPDFLetter"
+// (the same margins, Letter by default), all writing PDF files into one
+// folder.
 QString testQueueName();
 QString testQueueOutputFolder();
 

@@ -12,8 +12,10 @@
 #include "app/cli/stderr_progress_view.h"
 #include "app/command_line.h"
 #include "platform/app_context.h"
+#include "platform/error.h"
 #include "platform/error_report.h"
 #include "platform/painter_canvas.h"
+#include "platform/print_queue.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
 #include "platform/system_printer.h"
@@ -22,18 +24,46 @@ namespace vex {
 
 namespace {
 
+// A printer name the program does not know: the print system may be
+// unreachable (the reason is the system's, exit status 1), or the name is
+// wrong (a bad value, exit status 2, with the names there are).
+[[noreturn]] void refuseUnknownPrinter(const SystemPrinter& printer, const QString& name) {
+    if (const std::optional<QString> reason = print_queue::unreachableReason()) {
+        throw PrinterError(
+            QStringLiteral("印刷システムに接続できないため、プリンタ %1 を使えません: %2").arg(name, *reason));
+    }
+    throw UsageError(QStringLiteral("no printer named '%1' (printers: %2)")
+                         .arg(name, printer.Printers().join(QStringLiteral(", "))));
+}
+
+// --print on the built-in PDF printer has no file to write: it needs a
+// print queue or an export.
+QString pdfPrinterCannotPrint() {
+    return QStringLiteral(
+        "--print needs a print queue: the built-in printer \"%1\" only writes files. Give "
+        "--printer with a CUPS queue, or use --export FILE.pdf")
+        .arg(SystemPrinter::pdfPrinterName());
+}
+
 void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
+    const bool print = commandLine.action() == CommandLine::Action::Print;
     if (commandLine.action() == CommandLine::Action::ExportPdf) {
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
     } else if (const std::optional<QString> name = commandLine.printer()) {
         const int index = static_cast<int>(printer.Printers().indexOf(*name));
-        if (index < 0) {
-            throw UsageError(QStringLiteral("no printer named '%1' (printers: %2)")
-                                 .arg(*name, printer.Printers().join(QStringLiteral(", "))));
-        }
+        if (index < 0) refuseUnknownPrinter(printer, *name);
+        if (print && *name == SystemPrinter::pdfPrinterName()) throw UsageError(pdfPrinterCannotPrint());
         printer.SetPrinterIndex(index);
     } else {
         printer.SetPrinterIndex(-1);
+        if (print && printer.isPdfPrinter()) {
+            // No queue to fall back on: say why, the print system's reason
+            // first when it cannot be reached.
+            const std::optional<QString> reason = print_queue::unreachableReason();
+            throw PrinterError(reason ? QStringLiteral("印刷システムに接続できません: %1\n%2")
+                                            .arg(*reason, pdfPrinterCannotPrint())
+                                      : pdfPrinterCannotPrint());
+        }
     }
     if (const std::optional<QString> paper = commandLine.paper()) {
         // The printer matches its papers' names and keys ("A4"); a name it

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -205,13 +206,54 @@ TEST_F(Program, BadOptionIsOneLineAndStatusTwo) {
     EXPECT_FALSE(QFile::exists(path("x.png")));
 }
 
-TEST_F(Program, FailedActionGivesTheErrorReportAndStatusOne) {
-    // The built-in PDF printer has no file to write on --print: it refuses.
+TEST_F(Program, PrintWithoutAQueueSaysWhatIsNeeded) {
+    // No print system: the only printer is the built-in PDF printer, which
+    // has no file to write on --print. The message gives the system's
+    // reason and the two ways out; nothing was begun.
     const ProgramRun refused = runVexmira({QStringLiteral("--print")}, true, dir.path());
     EXPECT_EQ(refused.status, 1);
-    EXPECT_EQ(lines(refused.err).value(0), QStringLiteral("色見本の印刷"));
-    EXPECT_EQ(lines(refused.err).value(1), QStringLiteral("出力ファイルが選ばれなかったため、印刷を開始できません."));
+    const QStringList said = lines(refused.err);
+    ASSERT_EQ(said.size(), 2) << refused.err.toStdString();
+    // The print system's own reason follows the socket it tried.
+    const QString unreachable = QStringLiteral("印刷システムに接続できません: /nonexistent/cups.sock: ");
+    EXPECT_TRUE(said[0].startsWith(unreachable)) << refused.err.toStdString();
+    EXPECT_GT(said[0].size(), unreachable.size() + 2) << refused.err.toStdString();
+    EXPECT_TRUE(said[1].contains(QStringLiteral("--printer with a CUPS queue"))) << refused.err.toStdString();
+    EXPECT_TRUE(said[1].contains(QStringLiteral("--export FILE.pdf"))) << refused.err.toStdString();
+}
 
+TEST_F(Program, UnknownPrinterIsABadValueOnlyWhenThePrintSystemAnswers) {
+    // Unreachable: the name cannot be checked; the system's reason, status 1.
+    const ProgramRun unreachable =
+        runVexmira({QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("NoSuchQueue")}, true,
+                   dir.path());
+    EXPECT_EQ(unreachable.status, 1);
+    EXPECT_TRUE(unreachable.err.contains(QStringLiteral("NoSuchQueue"))) << unreachable.err.toStdString();
+    EXPECT_TRUE(unreachable.err.contains(QStringLiteral("/nonexistent/cups.sock: "))) << unreachable.err.toStdString();
+
+    // The built-in PDF printer named for --print is a wrong command line
+    // wherever it runs.
+    const ProgramRun pdf =
+        runVexmira({QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("PDF")}, true, dir.path());
+    EXPECT_EQ(pdf.status, 2);
+    EXPECT_TRUE(pdf.err.contains(QStringLiteral("--export FILE.pdf"))) << pdf.err.toStdString();
+
+    QString queues;
+    if (!test::runCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-p")}, &queues) ||
+        !queues.contains(QStringLiteral("VexPDF")))
+        return test::printSystemMissing("no CUPS test queue VexPDF; run scripts/print-queue-up");
+    // Reachable: a wrong name is a bad value, listing the printers there are.
+    const ProgramRun unknown =
+        runVexmira({QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("NoSuchQueue")}, false,
+                   dir.path());
+    EXPECT_EQ(unknown.status, 2);
+    ASSERT_EQ(lines(unknown.err).size(), 1) << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("vexmira: no printer named 'NoSuchQueue'")))
+        << unknown.err.toStdString();
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("VexPDF"))) << unknown.err.toStdString();
+}
+
+TEST_F(Program, FailedActionGivesTheErrorReportAndStatusOne) {
     const ProgramRun unwritable =
         runVexmira({QStringLiteral("--export"), path("missing/sheet.png")}, true, dir.path());
     EXPECT_EQ(unwritable.status, 1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPageSize>
+#include <algorithm>
+#include <string>
 
 #include "app/pages/print_area.h"
 #include "platform/app_context.h"
@@ -14,13 +17,22 @@ namespace vex {
 namespace {
 
 // The print-area sheet printed through the real printer object on the test
-// queue with margins, and the page that comes out of the print system
-// rasterised: the printed rectangle must lie on the queue's printable area.
+// queues with margins, and the page that comes out of the print system
+// measured and rasterised: it must arrive on the paper chosen, whatever the
+// queue's default paper, and the printed rectangle must lie on that
+// paper's printable area.
 //
-// The queue's driver leaves 36 pt left, 18 pt top, 24 pt right and 14.4 pt
-// bottom of an A4 sheet (portrait) unprintable (scripts/print-queue-up).
-const QString kMarginsQueue = QStringLiteral("VexPDFMargins");
+// Both queues' driver leaves 36 pt left, 18 pt top, 24 pt right and 14.4 pt
+// bottom of every sheet (portrait) unprintable (scripts/print-queue-up);
+// VexPDFMargins has A4 as its default paper, VexPDFLetter Letter.
 constexpr double kLeftPt = 36, kTopPt = 18, kRightPt = 24, kBottomPt = 14.4;
+
+struct PaperCase {
+    const char* queue;
+    const char* paper;  // the driver's name, as chosen in the setup dialog
+    QPageSize::PageSizeId size;
+    Orientation orientation;
+};
 
 int toPixels(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
 
@@ -51,18 +63,18 @@ Extent inkExtent(const QImage& image) {
     return e;
 }
 
-class PrintAreaQueueTest : public ::testing::TestWithParam<Orientation> {
+class PrintAreaQueueTest : public ::testing::TestWithParam<PaperCase> {
 protected:
     void SetUp() override {
-        if (!printer.Printers().contains(kMarginsQueue))
-            return test::printSystemMissing("no print system with queue " +
-                                            kMarginsQueue.toStdString() +
+        const QString queue = QString::fromLatin1(GetParam().queue);
+        if (!printer.Printers().contains(queue))
+            return test::printSystemMissing("no print system with queue " + queue.toStdString() +
                                             " (run scripts/print-queue-up)");
         if (!test::canRasterisePdf())
             return test::printSystemMissing("pdftoppm (poppler-utils) is not installed");
-        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(kMarginsQueue)));
-        printer.setPaperName(QStringLiteral("A4"));
-        printer.setOrientation(GetParam());
+        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue)));
+        printer.setPaperName(QString::fromLatin1(GetParam().paper));
+        printer.setOrientation(GetParam().orientation);
     }
 
     SystemPrinter printer;
@@ -77,7 +89,7 @@ TEST_P(PrintAreaQueueTest, PrintedRectangleLiesOnThePrintableArea) {
     EXPECT_EQ(printer.GetDeviceCaps(DeviceCap::LogPixelsY), dpi);
     // The queue's margins in device pixels, turned for landscape: the
     // content's top lies along the paper's left edge.
-    const bool landscape = GetParam() == Orientation::Landscape;
+    const bool landscape = GetParam().orientation == Orientation::Landscape;
     const int left = toPixels(landscape ? kBottomPt : kLeftPt, dpi);
     const int top = toPixels(landscape ? kLeftPt : kTopPt, dpi);
     const int right = toPixels(landscape ? kTopPt : kRightPt, dpi);
@@ -102,13 +114,25 @@ TEST_P(PrintAreaQueueTest, PrintedRectangleLiesOnThePrintableArea) {
     EXPECT_TRUE(lines[5].startsWith(QStringLiteral("右余白= %1 pixels").arg(right))) << lines[5].toStdString();
 
     printPrintArea(context);
-    EXPECT_EQ(printer.orientation(), GetParam());
+    EXPECT_EQ(printer.orientation(), GetParam().orientation);
     ASSERT_GT(printer.lastJobId(), 0);
     const QString output = test::waitForQueueOutput(printer.lastJobId(), 30000);
     ASSERT_FALSE(output.isEmpty()) << "job " << printer.lastJobId() << " did not arrive in "
                                    << test::testQueueOutputFolder().toStdString();
+    // The sheet that arrived is the paper chosen, never the queue's default
+    // with the page fitted onto it.
+    const std::optional<QSizeF> sheet = test::pdfPageSizePoints(output);
+    ASSERT_TRUE(sheet) << output.toStdString();
+    const QSizeF chosen = QPageSize(GetParam().size).size(QPageSize::Point);
+    EXPECT_NEAR(std::min(sheet->width(), sheet->height()), chosen.width(), 1.0);
+    EXPECT_NEAR(std::max(sheet->width(), sheet->height()), chosen.height(), 1.0);
     const std::optional<QImage> page = test::rasterisePdf(output, dpi);
     ASSERT_TRUE(page);
+    // The driver gives its papers in whole points (A5 is 421 × 595 to Qt's
+    // 420 × 595): a point and a half either way.
+    const int sheetTolerance = dpi * 3 / 144 + 1;
+    EXPECT_NEAR(std::max(page->width(), page->height()), std::max(width, height), sheetTolerance);
+    EXPECT_NEAR(std::min(page->width(), page->height()), std::min(width, height), sheetTolerance);
 
     // The print system may hand a landscape page over turned onto the
     // portrait sheet, a quarter counterclockwise: then the printable area
@@ -141,10 +165,21 @@ TEST_P(PrintAreaQueueTest, PrintedRectangleLiesOnThePrintableArea) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Orientations, PrintAreaQueueTest,
-                         ::testing::Values(Orientation::Portrait, Orientation::Landscape),
-                         [](const ::testing::TestParamInfo<Orientation>& info) {
-                             return info.param == Orientation::Portrait ? "Portrait" : "Landscape";
+const PaperCase kPaperCases[] = {
+    {"VexPDFMargins", "A4", QPageSize::A4, Orientation::Portrait},
+    {"VexPDFMargins", "A4", QPageSize::A4, Orientation::Landscape},
+    {"VexPDFMargins", "Letter", QPageSize::Letter, Orientation::Portrait},
+    {"VexPDFMargins", "Letter", QPageSize::Letter, Orientation::Landscape},
+    {"VexPDFMargins", "A5", QPageSize::A5, Orientation::Portrait},
+    {"VexPDFMargins", "A5", QPageSize::A5, Orientation::Landscape},
+    {"VexPDFLetter", "A4", QPageSize::A4, Orientation::Portrait},
+    {"VexPDFLetter", "A4", QPageSize::A4, Orientation::Landscape},
+};
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrintAreaQueueTest, ::testing::ValuesIn(kPaperCases),
+                         [](const ::testing::TestParamInfo<PaperCase>& info) {
+                             return std::string(info.param.queue) + "_" + info.param.paper + "_" +
+                                    (info.param.orientation == Orientation::Portrait ? "Portrait" : "Landscape");
                          });
 
 }  // namespace

@@ -1,0 +1,181 @@
+// Where a print's output can fail: the folder of an export fills up, the
+// temporary folder is unusable, the queue goes away after the print system
+// created the job, the program is stopped in the middle of a print. Each
+// time the failure is reported (exit status 1 on the command line, the
+// printer's error otherwise), nothing reaches the queue, no file is left
+// behind and an earlier output stays whole.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/pages/color_samples.h"
+#include "platform/app_context.h"
+#include "platform/error.h"
+#include "platform/print_queue.h"
+#include "platform/progress_view.h"
+#include "platform/system_printer.h"
+#include "support/child_process.h"
+#include "support/cups_admin.h"
+#include "support/fake_platform.h"
+#include "support/print_queue_output.h"
+
+#ifdef Q_OS_UNIX
+#include <signal.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vex {
+namespace {
+
+struct ProgramResult {
+    int status = -1;
+    QString err;
+};
+
+// The program with a file size limit of `limitKiB` (none for 0), as a
+// full disk binds it, and the temporary folder `tmp`.
+ProgramResult runProgram(const QStringList& args, const QString& workDir, const QString& tmp, int limitKiB) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("TMPDIR"), tmp);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setWorkingDirectory(workDir);
+    // A write past the limit fails with EFBIG instead of ending the program.
+    const QString script = limitKiB > 0 ? QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(limitKiB)
+                                        : QStringLiteral("exec \"$0\" \"$@\"");
+    process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, QStringLiteral(VEXMIRA_BINARY)} + args);
+    ProgramResult run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QByteArray contents(const QString& file) {
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList filesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+class ExportFaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(work.isValid());
+        ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("out")));
+        ASSERT_TRUE(QDir(work.path()).mkdir(QStringLiteral("tmp")));
+    }
+    QString out() const { return work.filePath(QStringLiteral("out")); }
+    QString tmp() const { return work.filePath(QStringLiteral("tmp")); }
+
+    QTemporaryDir work;
+};
+
+TEST_F(ExportFaults, AFullFolderFailsWithItsReasonAndKeepsTheEarlierPdf) {
+    const QString pdf = out() + QStringLiteral("/good.pdf");
+    const ProgramResult first = runProgram({QStringLiteral("--export"), pdf}, work.path(), tmp(), 0);
+    ASSERT_EQ(first.status, 0) << first.err.toStdString();
+    const QByteArray earlier = contents(pdf);
+    ASSERT_GT(earlier.size(), 16 * 1024) << "the sheet must be larger than the limit below";
+
+    // Room for 16 KiB only: the new PDF cannot be written whole.
+    const ProgramResult full = runProgram({QStringLiteral("--export"), pdf, QStringLiteral("--identifiers"), QStringLiteral("off")},
+                                work.path(), tmp(), 16);
+    EXPECT_EQ(full.status, 1) << full.err.toStdString();
+    EXPECT_TRUE(full.err.contains(QStringLiteral("good.pdf"))) << full.err.toStdString();
+    EXPECT_TRUE(full.err.contains(QString::fromLocal8Bit(std::strerror(EFBIG)))) << full.err.toStdString();
+    EXPECT_EQ(contents(pdf), earlier);
+    EXPECT_EQ(filesIn(out()), QStringList{QStringLiteral("good.pdf")});
+    EXPECT_TRUE(filesIn(tmp()).isEmpty()) << filesIn(tmp()).join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ExportFaults, ThePrintNeedsNoTemporaryFolder) {
+    // A temporary folder that cannot take a file: the export goes on, as
+    // the job's PDF is made in memory.
+    const QString pdf = out() + QStringLiteral("/sheet.pdf");
+    const ProgramResult run = runProgram({QStringLiteral("--export"), pdf}, work.path(),
+                               work.filePath(QStringLiteral("no-such-folder")), 0);
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(contents(pdf).startsWith("%PDF"));
+    EXPECT_TRUE(contents(pdf).right(16).contains("%%EOF"));
+}
+
+// --- through the print system ------------------------------------------
+
+class QueueFaults : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        queue = test::temporaryQueueForTest(printer.Printers());
+        if (!queue) return;
+        printer.refreshPrinters();
+        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
+    }
+    void TearDown() override { print_queue::setAfterJobCreatedHook({}); }
+
+    SystemPrinter printer;
+    std::unique_ptr<test::TemporaryQueue> queue;
+};
+
+TEST_F(QueueFaults, AQueueGoneAfterTheJobIsCreatedIsThePrintersError) {
+    int created = 0;
+    print_queue::setAfterJobCreatedHook([this, &created](int job) {
+        created = job;
+        queue->remove();
+    });
+    printer.setTitle(QStringLiteral("vexmira-gone-%1").arg(::getpid()));
+    printer.BeginDoc();
+    printer.canvas().Rectangle(0, 0, 500, 500);
+    EXPECT_THROW(printer.EndDoc(), PrinterError);
+    EXPECT_GT(created, 0);
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.lastJobId(), 0);  // no job reported as handed on
+    EXPECT_TRUE(test::waitForQueueOutput(created, 1000).isEmpty());
+}
+
+// Presses nothing: stops the whole program with SIGTERM as the print
+// reaches its first row.
+class TerminatingView : public ProgressView {
+  public:
+    void start(const QString&) override {}
+    void setProgress(int, const QString&) override { ::kill(::getpid(), SIGTERM); }
+};
+
+TEST_F(QueueFaults, StoppedInTheMiddleOfAPrintLeavesNoJobAndNoFile) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const test::ChildOutcome outcome = test::runInChild({}, [this, &tmp] {
+        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        test::FakeScreen screen;
+        test::ScriptedDialogs dialogs;
+        test::FakeShell shell;
+        AppContext context(Platform{printer, screen, dialogs, shell});
+        context.createProgressView = [] { return std::make_unique<TerminatingView>(); };
+        printColorSamples(context);
+        return QByteArrayLiteral("the print ran to its end");
+    });
+    EXPECT_FALSE(outcome.exitedNormally);
+    EXPECT_TRUE(outcome.report.isEmpty()) << outcome.report.toStdString();
+    EXPECT_TRUE(filesIn(tmp.path()).isEmpty()) << filesIn(tmp.path()).join(QLatin1Char(' ')).toStdString();
+    bool asked = false;
+    EXPECT_TRUE(test::queueJobIds(queue->name(), &asked).isEmpty());
+    EXPECT_TRUE(asked);
+}
+
+}  // namespace
+}  // namespace vex
+
+#endif
