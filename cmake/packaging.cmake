@@ -2,6 +2,18 @@
 include(GNUInstallDirs)
 
 install(TARGETS vexmira RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, and the package through
+# CPACK_STRIP_FILES) strips the program as Debian's dh_strip does: besides
+# the symbols, the compilers' .comment and the .note section go.
+if(CMAKE_STRIP)
+  install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --strip-unneeded --remove-section=.comment
+                              --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/vexmira\"
+                      COMMAND_ERROR_IS_FATAL ANY)
+    endif()")
+endif()
 # The usage text is opened by its bare name in the working folder; the menu
 # entry starts the program in this folder.
 install(FILES ${PROJECT_SOURCE_DIR}/resources/vexmira.txt OPTIONAL
@@ -20,6 +32,12 @@ install(FILES ${PROJECT_SOURCE_DIR}/resources/${VEXMIRA_APP_ID}.metainfo.xml
 install(FILES ${PROJECT_SOURCE_DIR}/resources/completion/vexmira.bash
         DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions RENAME vexmira)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/deb/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# lintian's overrides, each with its reason, for an installation under /usr
+# (the package's).
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${PROJECT_SOURCE_DIR}/packaging/deb/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME vexmira)
+endif()
 
 # The manual page and the package's changelog go in compressed with
 # `gzip -9n` as Debian wants them: best compression, and no file name or

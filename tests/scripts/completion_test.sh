@@ -125,7 +125,7 @@ check "a word that is not an option gets nothing" "" "vexmira colours"
 # The PDF printer's papers are ones the program accepts.
 for paper in $(offers "vexmira --printer PDF --paper "); do
   if ! QT_QPA_PLATFORM=offscreen "$binary" --sheet print-area --printer PDF --paper "$paper" \
-       --export "$work/paper.png" >/dev/null 2>&1; then
+       --size 32x32 --export "$work/paper.png" >/dev/null 2>&1; then
     echo "FAIL the PDF printer refuses the offered paper $paper"; failures=$((failures + 1))
   fi
 done
