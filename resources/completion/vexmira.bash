@@ -21,6 +21,25 @@ _vexmira_sheet_options() {
 
 _vexmira_sheets='colours print-area web gradation specified'
 
+# The names --select takes: the 140 web colours.
+_vexmira_web_colours='
+    aliceblue antiquewhite aqua aquamarine azure beige bisque black blanchedalmond blue
+    blueviolet brown burlywood cadetblue chartreuse chocolate coral cornflowerblue cornsilk
+    crimson cyan darkblue darkcyan darkgoldenrod darkgray darkgreen darkkhaki darkmagenta
+    darkolivegreen darkorange darkorchid darkred darksalmon darkseagreen darkslateblue
+    darkslategray darkturquoise darkviolet deeppink deepskyblue dimgray dodgerblue firebrick
+    floralwhite forestgreen fuchsia gainsboro ghostwhite gold goldenrod gray green greenyellow
+    honeydew hotpink indianred indigo ivory khaki lavender lavenderblush lawngreen lemonchiffon
+    lightblue lightcoral lightcyan lightgoldenrodyellow lightgreen lightgrey lightpink
+    lightsalmon lightseagreen lightskyblue lightslategray lightsteelblue lightyellow lime
+    limegreen linen magenta maroon mediumaquamarine mediumblue mediumorchid mediumpurple
+    mediumseagreen mediumslateblue mediumspringgreen mediumturquoise mediumvioletred
+    midnightblue mintcream mistyrose moccasin navajowhite navy oldlace olive olivedrab orange
+    orangered orchid palegoldenrod palegreen paleturquoise palevioletred papayawhip peachpuff
+    peru pink plum powderblue purple red rosybrown royalblue saddlebrown salmon sandybrown
+    seagreen seashell sienna silver skyblue slateblue slategray snow springgreen steelblue tan
+    teal thistle tomato turquoise violet wheat white whitesmoke yellow yellowgreen'
+
 # The papers of the built-in PDF printer, by the short keys --paper takes.
 _vexmira_pdf_papers='A4 A3 A5 B4 B5 Letter Legal Tabloid Ledger Executive.7.5x10in Postcard'
 
@@ -60,7 +79,13 @@ _vexmira() {
             return
             ;;
         --select)
-            COMPREPLY=($(compgen -W 'all' -- "$cur"))
+            # "all", or a list of names separated by commas: the name after
+            # the last comma is completed, the ones before it kept.
+            if [[ $cur == *,* ]]; then
+                COMPREPLY=($(compgen -P "${cur%,*}," -W "$_vexmira_web_colours" -- "${cur##*,}"))
+            else
+                COMPREPLY=($(compgen -W "all $_vexmira_web_colours" -- "$cur"))
+            fi
             return
             ;;
         --export)

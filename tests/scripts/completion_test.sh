@@ -107,7 +107,10 @@ check "--orientation=l" "landscape" "vexmira --orientation=l"
 check "--identifiers" "on off" "vexmira --sheet colours --identifiers "
 check "--printer-info" "on off" "vexmira --sheet print-area --printer-info "
 check "--web-mode" "0 1 2 3 4 5 6" "vexmira --web-mode "
-check "--select" "all" "vexmira --sheet web --select "
+check "--select a offers all and the web colours with a" \
+  "all aliceblue antiquewhite aqua aquamarine azure" "vexmira --sheet web --select a"
+check "--select completes the name after the last comma" "red,navy,aqua red,navy,aquamarine" \
+  "vexmira --sheet web --select red,navy,aq"
 check "--export offers .png and .pdf files and folders" "sheet.png print.PDF folder" "vexmira --export "
 check "--colors offers .dat files and folders" "mine.dat folder" "vexmira --colors "
 check "--info offers every file" "sheet.png print.PDF notes.txt mine.dat report.inf folder" \
@@ -121,6 +124,18 @@ check "--paper offers the PDF printer's papers" \
   "vexmira --printer=PDF --paper "
 check "--count takes a free value" "" "vexmira --sheet gradation --count "
 check "a word that is not an option gets nothing" "" "vexmira colours"
+
+# The web colour names: the 140 the program accepts, each once.
+colours=$(offers "vexmira --select " | grep -vx all)
+if [ "$(sort -u <<<"$colours" | wc -l)" -ne 140 ]; then
+  echo "FAIL --select offers $(sort -u <<<"$colours" | wc -l) distinct web colours, not 140"
+  failures=$((failures + 1))
+elif ! QT_QPA_PLATFORM=offscreen "$binary" --sheet web --select "$(paste -sd, <<<"$colours")" \
+     --size 32x32 --export "$work/web.png" >/dev/null 2>&1; then
+  echo "FAIL the program refuses a web colour that --select offers"; failures=$((failures + 1))
+else
+  echo "ok   --select offers the 140 web colours the program accepts"
+fi
 
 # The PDF printer's papers are ones the program accepts.
 for paper in $(offers "vexmira --printer PDF --paper "); do
