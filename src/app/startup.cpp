@@ -20,6 +20,9 @@ namespace vex {
 
 void initApplication() {
     initVexmiraResources();
+    // Names the menu entry the windows belong to (the Wayland app id), so
+    // that the desktop shows them under its icon and name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VEXMIRA_APP_ID));
     QCoreApplication::setApplicationName(applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXMIRA_VERSION));
     QGuiApplication::setApplicationDisplayName(applicationTitle());
