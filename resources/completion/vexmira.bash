@@ -6,7 +6,8 @@
 
 # Options every sheet takes.
 _vexmira_common_options='-h --help --help-all -v --version --sheet --export --size
-  --print --printer --paper --orientation --identifiers --info'
+  --print --printer --paper --orientation --identifiers --info
+  --quit-after-first-paint'
 
 # The options only one sheet takes, by --sheet value.
 _vexmira_sheet_options() {

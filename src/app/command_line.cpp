@@ -26,6 +26,7 @@ const QString kPaper = QStringLiteral("paper");
 const QString kOrientation = QStringLiteral("orientation");
 const QString kIdentifiers = QStringLiteral("identifiers");
 const QString kInfo = QStringLiteral("info");
+const QString kQuitAfterFirstPaint = QStringLiteral("quit-after-first-paint");
 
 QString sheetNames() {
     QStringList names;
@@ -75,6 +76,9 @@ CommandLine::CommandLine(const QStringList& arguments) {
          QStringLiteral("Write the information file of the printer and the screen to <file> (the earlier "
                         "file is kept with the extension .$$$)."),
          QStringLiteral("file")},
+        {kQuitAfterFirstPaint,
+         QStringLiteral("Start the window and quit once it has been painted for the first time (for "
+                        "measuring the start-up).")},
     });
     for (const CliSheet& sheet : cliSheets()) {
         for (const QCommandLineOption& option : sheet.options) {
@@ -112,6 +116,17 @@ CommandLine::CommandLine(const QStringList& arguments) {
 void CommandLine::readActionOptions() {
     const bool exporting = parser_.isSet(kExport);
     const bool printing = parser_.isSet(kPrint);
+    if (parser_.isSet(kQuitAfterFirstPaint)) {
+        // A run of the window: no other option goes with it.
+        const QStringList given = parser_.optionNames();
+        for (const QString& name : given) {
+            if (name != kQuitAfterFirstPaint)
+                throw UsageError(QStringLiteral("--%1 cannot be combined with --%2").arg(kQuitAfterFirstPaint, name));
+        }
+        action_ = Action::None;
+        quitAfterFirstPaint_ = true;
+        return;
+    }
     if (parser_.isSet(kInfo)) {
         if (exporting || printing) throw UsageError(QStringLiteral("--info cannot be combined with --export or --print"));
         for (const QString& sheetOnly : {kSheet, kSize, kIdentifiers}) {
@@ -220,7 +235,7 @@ void choosePlatformForArguments(int argc, char* argv[]) {
     }
 }
 
-std::optional<int> runCommandLine(const QStringList& arguments) {
+std::optional<int> runCommandLine(const QStringList& arguments, bool* quitAfterFirstPaint) {
     if (arguments.size() <= 1) return std::nullopt;
     std::unique_ptr<CommandLine> commandLine;
     try {
@@ -230,7 +245,9 @@ std::optional<int> runCommandLine(const QStringList& arguments) {
         return 2;
     }
     switch (commandLine->action()) {
-        case CommandLine::Action::None: return std::nullopt;
+        case CommandLine::Action::None:
+            if (quitAfterFirstPaint) *quitAfterFirstPaint = commandLine->quitAfterFirstPaint();
+            return std::nullopt;
         case CommandLine::Action::Help: writeOut(commandLine->helpText()); return 0;
         case CommandLine::Action::Version: writeOut(CommandLine::versionText() + QLatin1Char('\n')); return 0;
         case CommandLine::Action::ExportPng:

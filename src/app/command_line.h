@@ -27,6 +27,8 @@ public:
     CommandLine& operator=(const CommandLine&) = delete;
 
     Action action() const { return action_; }
+    // The window runs only until its first paint (Action::None).
+    bool quitAfterFirstPaint() const { return quitAfterFirstPaint_; }
     const CliSheet& sheet() const { return *sheet_; }
     QString exportFile() const { return exportFile_; }
     // The information file that --info writes.
@@ -48,6 +50,7 @@ private:
 
     QCommandLineParser parser_;
     Action action_ = Action::None;
+    bool quitAfterFirstPaint_ = false;
     const CliSheet* sheet_ = nullptr;
     QString exportFile_;
     QString infoFile_;
@@ -67,6 +70,8 @@ void choosePlatformForArguments(int argc, char* argv[]);
 // 1 the action failed (the error report's text on standard error), 2 a bad
 // option or value (one line on standard error). Nothing when the window
 // is to start.
-std::optional<int> runCommandLine(const QStringList& arguments);
+// Nothing means the window runs; then `quitAfterFirstPaint` (when given)
+// tells whether it runs only until its first paint.
+std::optional<int> runCommandLine(const QStringList& arguments, bool* quitAfterFirstPaint = nullptr);
 
 }  // namespace vex

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "app/command_line.h"
+#include "app/first_paint_quit.h"
 #include "app/main_window.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
@@ -34,7 +35,8 @@ int runProgram(int argc, char* argv[]) {
     choosePlatformForArguments(argc, argv);
     QApplication app(argc, argv);
     initApplication();
-    if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments()))
+    bool quitAfterPaint = false;
+    if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments(), &quitAfterPaint))
         return *status;
 
     SystemPrinter printer;
@@ -55,6 +57,7 @@ int runProgram(int argc, char* argv[]) {
         dialogs.errorBox(applicationTitle(), MainWindow::noPrinterMessage(), nullptr);
         return 1;
     }
+    if (quitAfterPaint) quitAfterFirstPaint(*window);
     window->show();
     return app.exec();
 }

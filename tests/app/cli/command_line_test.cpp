@@ -73,6 +73,8 @@ TEST(CommandLine, BadOptionsAndValuesAreUsageErrors) {
         {"--print", "--identifiers", "yes"},
         {"--export", "a.pdf", "--printer", "Office"},  // a PDF export prints on "PDF"
         {"--print", "stray"},
+        {"--quit-after-first-paint", "--print"},       // the window's own option
+        {"--quit-after-first-paint", "--sheet", "web"},
     };
     for (const QStringList& c : cases) {
         try {
@@ -259,6 +261,13 @@ TEST_F(Program, FailedActionGivesTheErrorReportAndStatusOne) {
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_TRUE(unwritable.err.contains(QStringLiteral("に書き込めません"))) << unwritable.err.toStdString();
     EXPECT_TRUE(unwritable.err.trimmed().endsWith(QLatin1Char('.'))) << unwritable.err.toStdString();
+}
+
+TEST_F(Program, QuitAfterFirstPaintStartsTheWindowAndEnds) {
+    // No display: the window paints offscreen; no print system: the
+    // built-in PDF printer is chosen. The run ends by itself, with 0.
+    const ProgramRun run = runVexmira({QStringLiteral("--quit-after-first-paint")}, true, dir.path());
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
 }
 
 TEST_F(Program, HelpAndVersion) {
