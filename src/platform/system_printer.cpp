@@ -8,11 +8,11 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <cmath>
 
 #include "platform/error.h"
+#include "platform/file_access.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
 
@@ -302,10 +302,8 @@ void SystemPrinter::EndDoc() {
         if (!source.open(QIODevice::ReadOnly)) {
             throw PrinterError(QStringLiteral("印刷結果を読めません: %1").arg(source.errorString()));
         }
-        QSaveFile target(job->outputFile);
-        if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
-            throw PrinterError(
-                QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, target.errorString()));
+        if (const std::optional<QString> reason = replaceFileContents(job->outputFile, source.readAll())) {
+            throw PrinterError(QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, *reason));
         }
         return;
     }
