@@ -235,6 +235,7 @@ TEST_F(Program, APictureThatCannotBeAllocatedIsOneMessage) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(dir.path());
     // 1 GiB of pixels under an address space of 768 MiB.
