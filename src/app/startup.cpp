@@ -14,7 +14,6 @@
 #include "platform/qt_shell.h"
 #include "platform/system_printer.h"
 
-
 static void initVexmiraResources() {
     Q_INIT_RESOURCE(resources);
 }
