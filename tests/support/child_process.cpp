@@ -5,9 +5,11 @@
 #include <QTemporaryDir>
 #include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
+#ifdef Q_OS_LINUX
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/stat.h>
+#endif
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -29,6 +31,10 @@ constexpr int kChildTimeoutMs = 60'000;
 
 // A 64 KiB tmpfs over `folder`, filled until the system says it is full.
 bool mountFullFileSystem(const QString& folder) {
+#ifndef Q_OS_LINUX
+    Q_UNUSED(folder);
+    return false;
+#else
     const QByteArray path = QFile::encodeName(folder);
     if (unshare(CLONE_NEWNS) != 0) return false;
     // Mounts made here must not reach the test runner's namespace.
@@ -44,6 +50,7 @@ bool mountFullFileSystem(const QString& folder) {
     const bool full = errno == ENOSPC;
     ::close(fd);
     return full;
+#endif
 }
 
 bool applyConditions(const ChildConditions& conditions) {
