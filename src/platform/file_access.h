@@ -61,7 +61,8 @@ class ReplacementFile {
 };
 
 // Writes `bytes` as the whole content of `target` through a
-// ReplacementFile. Nothing when it worked, else the system's reason.
+// ReplacementFile; a symbolic link to a file has that file rewritten.
+// Nothing when it worked, else the system's reason.
 std::optional<QString> replaceFileContents(const QString& target, QByteArrayView bytes,
                                            bool refuseWriteProtected = true);
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/file_access.h"
@@ -42,6 +43,17 @@ TEST(ReplacementFile, UncommittedWriteLeavesTheTargetAndNoTemporary) {
     EXPECT_EQ(contentOf(target), "kept");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("list.dat")});
+}
+
+TEST(ReplacementFile, ALinkToAFileHasThatFileRewritten) {
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("real.dat"));
+    const QString link = dir.filePath(QStringLiteral("link.dat"));
+    ASSERT_FALSE(replaceFileContents(real, "one"));
+    ASSERT_TRUE(QFile::link(real, link));
+    ASSERT_FALSE(replaceFileContents(link, "two"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(contentOf(real), "two");
 }
 
 TEST(ReadRegularFile, ReadsWholeAndRefusesALargerFile) {
