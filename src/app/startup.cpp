@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "app/command_line.h"
@@ -8,6 +9,7 @@
 #include "app/main_window.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
+#include "platform/program_folders.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
@@ -49,6 +51,7 @@ int runProgram(int argc, char* argv[]) {
         settings.title = QStringLiteral("PDFファイルへの印刷");
         settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf|すべて(*.*)|*.*");
         settings.defaultExtension = QStringLiteral("pdf");
+        settings.initialDir = saveDialogFolder(QCoreApplication::applicationDirPath());
         return dialogs.saveFileName(settings, window.get());
     });
     try {

@@ -25,6 +25,7 @@
 #include "platform/file_replace.h"
 #include "platform/locale_format.h"
 #include "platform/printer.h"
+#include "platform/program_folders.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "platform/text_file.h"
@@ -397,6 +398,11 @@ QString DeviceInfoPage::programFolder() const {
     return QFileInfo(programFilePath_).absolutePath();
 }
 
+QString DeviceInfoPage::ownFileName(const QString& extension) const {
+    const QString name = QFileInfo(withExtension(programFilePath_, extension)).fileName();
+    return ownFilesFolder(programFolder()) + QLatin1Char('/') + name;
+}
+
 bool DeviceInfoPage::WriteInfoFile(const QString& fileName) {
     InfoFileOrigin origin;
     origin.program = QFileInfo(programFilePath_).fileName();
@@ -414,7 +420,7 @@ void DeviceInfoPage::saveInfoFileAs() {
     settings.title = QStringLiteral("色見本の印刷－情報の保存");
     settings.filter = QStringLiteral("ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*");
     settings.defaultExtension = QStringLiteral("txt");
-    settings.initialDir = programFolder();
+    settings.initialDir = saveDialogFolder(programFolder());
     settings.overwritePrompt = true;
     const std::optional<QString> name = context_.dialogs().saveFileName(settings, window());
     if (!name) return;
@@ -422,7 +428,7 @@ void DeviceInfoPage::saveInfoFileAs() {
 }
 
 void DeviceInfoPage::viewInfoFile() {
-    const QString name = withExtension(programFilePath_, QStringLiteral(".inf"));
+    const QString name = ownFileName(QStringLiteral(".inf"));
     WriteInfoFile(name);
     // A file address: the desktop's text viewer gets the name as one
     // argument, whatever characters it holds.
@@ -432,7 +438,7 @@ void DeviceInfoPage::viewInfoFile() {
 void DeviceInfoPage::PrintDeviceInfo() {
     Printer& printer = context_.printer();
     if (!context_.dialogs().printerSetup(printer, window())) return;
-    const QString name = withExtension(programFilePath_, QStringLiteral(".INF"));
+    const QString name = ownFileName(QStringLiteral(".INF"));
     WriteInfoFile(name);
     const QStringList lines = readTextFileLines(name);
     TextPrinter output(printer);

@@ -51,7 +51,9 @@ class DeviceInfoPage : public QWidget {
     DeviceInfoValues values() const;
 
     // The running program's full file name; the view and print commands
-    // write their file beside it. Tests point it elsewhere.
+    // write their file beside it, or into the user's data folder when the
+    // program's folder is not writable (ownFilesFolder). Tests point it
+    // elsewhere.
     void setProgramFilePath(const QString& path) { programFilePath_ = path; }
     const QString& programFilePath() const { return programFilePath_; }
 
@@ -65,6 +67,8 @@ class DeviceInfoPage : public QWidget {
     void fillFontLists();
     void guarded(const std::function<void()>& handler);
     QString programFolder() const;
+    // The program's own file with that extension (".inf", ".INF").
+    QString ownFileName(const QString& extension) const;
     void applyLeftPanelWidth();
 
     AppContext& context_;

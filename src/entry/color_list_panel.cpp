@@ -12,6 +12,7 @@
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
+#include "platform/program_folders.h"
 
 namespace vex {
 
@@ -209,7 +210,7 @@ void ColorListPanel::onSaveClicked() {
     settings.title = QStringLiteral("Vexmira－指定色の保存");
     settings.filter = colorListFilter();
     settings.defaultExtension = QStringLiteral("dat");
-    settings.initialDir = QCoreApplication::applicationDirPath();
+    settings.initialDir = saveDialogFolder(QCoreApplication::applicationDirPath());
     settings.overwritePrompt = true;
     if (const std::optional<QString> name = context_.dialogs().saveFileName(settings, window())) {
         saveColorListFile(*name, items());

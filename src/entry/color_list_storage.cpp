@@ -1,12 +1,10 @@
 #include "entry/color_list_storage.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 
 #include "entry/color_list_file.h"
 #include "platform/error.h"
+#include "platform/file_access.h"
 
 namespace vex {
 
@@ -28,36 +26,22 @@ QString shownName(const QString& fileName) {
 }  // namespace
 
 void saveColorListFile(const QString& fileName, const QStringList& items) {
-    // A file that may not be written is refused, as writing it in place
-    // would be; replacing it through the folder would bypass that.
-    if (QFileInfo::exists(fileName)) {
-        QFile existing(fileName);
-        if (!existing.open(QIODevice::WriteOnly | QIODevice::Append))
-            failCreate(fileName, existing.errorString());
-    }
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) failCreate(fileName, file.errorString());
-    const QByteArray bytes = encodeColorList(items);
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        failCreate(fileName, file.errorString());
+    // A write-protected file is refused, as writing it in place would be.
+    if (const std::optional<QString> reason =
+            replaceFileContents(fileName, encodeColorList(items), true))
+        failCreate(fileName, *reason);
 }
 
 QStringList loadColorListFile(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) failOpen(fileName, file.errorString());
-    if (file.size() > kMaxColorListFileBytes) {
+    // Only a regular file is read: a pipe or device given as the list is
+    // refused at once instead of waiting for data that may never come.
+    const FileReadResult file = readRegularFile(fileName, kMaxColorListFileBytes);
+    if (file.tooLarge) {
         failOpen(fileName, QStringLiteral("色リストとしては大きすぎます（%1 バイトまで）")
                                .arg(kMaxColorListFileBytes));
     }
-    // Read one byte more than allowed: a file that grows meanwhile, or a
-    // device without a size, is still bounded.
-    const QByteArray bytes = file.read(kMaxColorListFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) failOpen(fileName, file.errorString());
-    if (bytes.size() > kMaxColorListFileBytes) {
-        failOpen(fileName, QStringLiteral("色リストとしては大きすぎます（%1 バイトまで）")
-                               .arg(kMaxColorListFileBytes));
-    }
-    return decodeColorList(bytes);
+    if (!file.bytes) failOpen(fileName, file.reason);
+    return decodeColorList(*file.bytes);
 }
 
 }  // namespace vex

@@ -61,7 +61,8 @@ GradationControls::GradationControls(QWidget* parent) : QFrame(parent) {
     intervalEdit_ = addEdit("E16", QStringLiteral("FF"), QRect(16, 248, 89, 20));
     addLabel("Label14", QStringLiteral("●表示数　(1-16)"), 8, 288);
 
-    countEdit_ = new SpinEdit(QStringLiteral("SpinEdit1"), 1, 16, 4, this);
+    countEdit_ = new SpinEdit(QStringLiteral("SpinEdit1"), kMinGradationRows, kMaxGradationRows,
+                              kCountEditLength, this);
     countEdit_->setGeometry(16, 304, 57, 21);
     setHelp(countEdit_);
 
@@ -148,7 +149,8 @@ void GradationControls::onRedEdited() {
 }
 
 void GradationControls::onIntervalEdited() {
-    if (intervalEdit_->text().size() > 6) intervalEdit_->setText(intervalEdit_->text().left(6));
+    if (intervalEdit_->text().size() > kIntervalEditLength)
+        intervalEdit_->setText(intervalEdit_->text().left(kIntervalEditLength));
 }
 
 void GradationControls::onKeypadClicked(QObject* sender) {

@@ -12,6 +12,13 @@ namespace vex {
 
 class SpinEdit;
 
+// The most characters the interval edit keeps, and the row count spin box
+// holds, with the count's range.
+constexpr int kIntervalEditLength = 6;
+constexpr int kCountEditLength = 4;
+constexpr int kMinGradationRows = 1;
+constexpr int kMaxGradationRows = 16;
+
 // The gradation page's input panel (`PanelS4L`): the start colour in three
 // scroll bars with hexadecimal edits, the interval, the row count, the hex
 // keypad and the show button. The values live only in the controls' texts;

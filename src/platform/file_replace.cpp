@@ -2,12 +2,12 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "platform/error.h"
+#include "platform/file_access.h"
 
 namespace vex {
 
@@ -48,23 +48,12 @@ QString withExtension(const QString& fileName, const QString& extension) {
 void replaceFileKeepingBackup(const QString& target, const QString& backup,
                               const QByteArray& contents) {
     const QFileInfo targetInfo(target);
-    if (targetInfo.isDir())
-        throwCannotWrite(target, QStringLiteral("同じ名前のフォルダがあります"));
     // Written beside the target, so that moving it into place is a rename
-    // within one file system.
-    QTemporaryFile temp(targetInfo.absolutePath() + QLatin1Char('/') + targetInfo.fileName() +
-                        QStringLiteral(".XXXXXX.tmp"));
-    if (!temp.open()) throwCannotWrite(target, temp.errorString());
-    if (temp.write(contents) != contents.size() || !temp.flush())
-        throwCannotWrite(target, temp.errorString());
-    temp.close();
-    if (temp.error() != QFileDevice::NoError) throwCannotWrite(target, temp.errorString());
-    // A temporary file is private to its owner; the report keeps the
-    // target's permissions, or the usual ones for a new file.
-    temp.setPermissions(targetInfo.exists() ? targetInfo.permissions()
-                                            : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                                  QFileDevice::ReadUser | QFileDevice::WriteUser |
-                                                  QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    // within one file system. A new report gets the mode the umask gives, a
+    // replaced one keeps the earlier file's mode.
+    ReplacementFile file(target);
+    if (const std::optional<QString> reason = file.write(contents))
+        throwCannotWrite(target, *reason);
 
     const bool hadTarget = entryExists(target);
     std::error_code error;
@@ -77,17 +66,13 @@ void replaceFileKeepingBackup(const QString& target, const QString& backup,
                             .arg(shown(target), shown(backup), systemMessage(error)));
         }
     }
-    std::filesystem::rename(fsPath(temp.fileName()), fsPath(target), error);
-    if (error) {
-        const QString reason = systemMessage(error);
+    if (const std::optional<QString> reason = file.commit()) {
         if (hadTarget) {
             std::error_code restoreError;
             std::filesystem::rename(fsPath(backup), fsPath(target), restoreError);
         }
-        throwCannotWrite(target, reason);
+        throwCannotWrite(target, *reason);
     }
-    // The file now lives under the target's name.
-    temp.setAutoRemove(false);
 }
 
 }  // namespace vex

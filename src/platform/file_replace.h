@@ -16,7 +16,9 @@ QString withExtension(const QString& fileName, const QString& extension);
 // complete is the old target moved to the backup name and the new file moved
 // into place. Any failure throws Error with the platform's message and
 // leaves the old target (or, after the move, its backup) intact and no
-// temporary file behind.
+// temporary file behind. A new target gets the mode the user's umask gives;
+// a replaced one keeps its mode. An entry in the target's place that is
+// not a regular file is refused.
 void replaceFileKeepingBackup(const QString& target, const QString& backup,
                               const QByteArray& contents);
 

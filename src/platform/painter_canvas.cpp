@@ -1,9 +1,13 @@
 #include "platform/painter_canvas.h"
 
 #include <QFontMetricsF>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
+#include "platform/error.h"
 #include "platform/system_colors.h"
 
 namespace vex {
@@ -151,8 +155,25 @@ void PainterCanvas::LineTo(int x, int y) {
 }
 
 namespace {
+void releasePixels(void* pixels) {
+    std::free(pixels);
+}
+
+// The pixels are allocated here rather than by QImage, so that a size the
+// memory cannot hold ends in one error of ours instead of a null image that
+// every later painter call warns about.
 QImage whiteImage(QSize size) {
-    QImage image(size, QImage::Format_RGB32);
+    const auto bytesPerLine = static_cast<qsizetype>(size.width()) * 4;
+    const qsizetype bytes = bytesPerLine * size.height();
+    void* pixels = size.isEmpty() ? nullptr : std::malloc(static_cast<std::size_t>(bytes));
+    if (!pixels) {
+        throw Error(QStringLiteral("画像を作れません（%1 × %2 ピクセル）: %3")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(QString::fromLocal8Bit(std::strerror(size.isEmpty() ? EINVAL : ENOMEM))));
+    }
+    QImage image(static_cast<uchar*>(pixels), size.width(), size.height(), bytesPerLine,
+                 QImage::Format_RGB32, releasePixels, pixels);
     image.fill(Qt::white);
     return image;
 }

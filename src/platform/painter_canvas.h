@@ -38,7 +38,9 @@ private:
     bool haveCachedFont_ = false;
 };
 
-// A white image of the given size with a canvas drawing on it.
+// A white image of the given size with a canvas drawing on it. Throws
+// Error ("画像を作れません" with the size) when its pixels cannot be
+// allocated.
 class ImageCanvas {
 public:
     explicit ImageCanvas(QSize size);

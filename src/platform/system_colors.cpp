@@ -58,8 +58,11 @@ QColor systemColor(int element) {
         case 10:  // active border
         case 11:  // inactive border
         case 0:   // scroll bar
-        default:
             return palette.color(QPalette::Window);
+        default:
+            // An element number the system does not know (25, 31 and
+            // above) reads as black, as the system reports it.
+            return QColor(Qt::black);
     }
 }
 

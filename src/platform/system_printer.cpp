@@ -7,12 +7,10 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 
 #include "platform/error.h"
+#include "platform/file_access.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
 
@@ -306,19 +304,10 @@ void SystemPrinter::EndDoc() {
         throw PrinterError(QStringLiteral("印刷データを作れませんでした"));
     }
     if (!job->outputFile.isEmpty()) {
-        // Unbuffered, so that a write that fails does so here, with the
-        // system's reason still at hand; the earlier file stays until the
-        // new one is complete.
-        QSaveFile target(job->outputFile);
-        errno = 0;
-        if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-            target.write(job->pdf) != job->pdf.size() || !target.commit()) {
-            const int error = errno;
-            const QString qtReason = target.errorString();
-            const QString reason = error != 0 && (qtReason.isEmpty() || qtReason == QStringLiteral("Unknown error"))
-                                       ? QString::fromLocal8Bit(std::strerror(error))
-                                       : qtReason;
-            throw PrinterError(QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, reason));
+        // Written beside the target and moved into place only when
+        // complete, so an earlier file stays whole when the disk is full.
+        if (const std::optional<QString> reason = replaceFileContents(job->outputFile, job->pdf)) {
+            throw PrinterError(QStringLiteral("%1 に書き込めません: %2").arg(job->outputFile, *reason));
         }
         return;
     }

@@ -1,10 +1,10 @@
 #include "platform/text_file.h"
 
 #include <QDir>
-#include <QFile>
 #include <QStringDecoder>
 
 #include "platform/error.h"
+#include "platform/file_access.h"
 
 namespace vex {
 
@@ -28,16 +28,15 @@ QStringList splitTextLines(const QString& text) {
 }
 
 QStringList readTextFileLines(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileReadResult file = readRegularFile(fileName, kMaxTextFileBytes);
+    if (!file.bytes) {
         throw Error(QStringLiteral("%1 を読めません: %2")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+                        .arg(QDir::toNativeSeparators(fileName),
+                             file.tooLarge ? QStringLiteral("大きすぎます（%1 バイトまで）")
+                                                 .arg(kMaxTextFileBytes)
+                                           : file.reason));
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        throw Error(QStringLiteral("%1 を読めません: %2")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
+    const QByteArray& bytes = *file.bytes;
     const QStringConverter::Encoding encoding =
         QStringConverter::encodingForData(bytes).value_or(QStringConverter::Utf8);
     // The decoder drops the byte-order mark.

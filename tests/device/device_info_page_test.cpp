@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QStringDecoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,6 +20,7 @@
 #include "device/device_info_page.h"
 #include "platform/text_file.h"
 #include "support/fake_platform.h"
+#include "support/environment_guard.h"
 #include "support/read_only_folder.h"
 
 namespace vex {
@@ -328,15 +331,53 @@ TEST_F(DeviceInfoPageTest, ViewWritesBesideTheProgramAndOpensThatFile) {
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 
-TEST_F(DeviceInfoPageTest, ViewInAReadOnlyFolderReportsTheErrorAndOpensNothing) {
+// An installed program's folder is not the user's to write: the view and
+// print files go to the user's data folder, and the save dialog opens in
+// the documents folder.
+TEST_F(DeviceInfoPageTest, WithTheProgramInAReadOnlyFolderItsFilesGoToTheUsersDataFolder) {
     test::ReadOnlyFolder folder;
     if (folder.path().isEmpty()) GTEST_SKIP() << "no folder here refuses new files";
+    QTemporaryDir home;
+    const test::EnvironmentGuard dataHome("XDG_DATA_HOME", QFile::encodeName(home.path()));
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    ASSERT_TRUE(data.startsWith(home.path())) << data.toStdString();
+    ASSERT_FALSE(QFileInfo::exists(data));
+    page()->setProgramFilePath(folder.path() + QStringLiteral("/vexmira"));
+
+    action(*window, "Msave2")->trigger();
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    ASSERT_EQ(fake.shell.opened.size(), 1u);
+    EXPECT_EQ(fake.shell.opened[0].toLocalFile(), data + QStringLiteral("/vexmira.inf"));
+    EXPECT_TRUE(fileText(data + QStringLiteral("/vexmira.inf"))
+                    .contains(QStringLiteral("Filename=") + data + QStringLiteral("/vexmira.inf")));
+
+    window->pageTabs()->setCurrentWidget(page());
+    action(*window, "Print1")->trigger();
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    EXPECT_EQ(fake.printer.jobs.size(), 1u);
+    EXPECT_TRUE(QFile::exists(data + QStringLiteral("/vexmira.INF")));
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/vexmira.inf")));
+
+    fake.dialogs.saveNames = {std::nullopt};
+    action(*window, "Msave")->trigger();
+    ASSERT_EQ(fake.dialogs.fileDialogs.size(), 1u);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(fake.dialogs.fileDialogs[0].initialDir,
+              QFileInfo(documents).isDir() ? documents : QDir::homePath());
+}
+
+TEST_F(DeviceInfoPageTest, ViewWithNoWritableFolderReportsTheErrorAndOpensNothing) {
+    test::ReadOnlyFolder folder;
+    if (folder.path().isEmpty()) GTEST_SKIP() << "no folder here refuses new files";
+    // The user's data folder cannot be made either.
+    const test::EnvironmentGuard dataHome("XDG_DATA_HOME", QFile::encodeName(folder.path()));
     page()->setProgramFilePath(folder.path() + QStringLiteral("/vexmira"));
     action(*window, "Msave2")->trigger();
     EXPECT_TRUE(fake.shell.opened.empty());
     ASSERT_EQ(fake.dialogs.errors.size(), 1u);
     EXPECT_EQ(fake.dialogs.errors[0].caption, QStringLiteral("Vexmira"));
-    EXPECT_TRUE(fake.dialogs.errors[0].text.contains(QStringLiteral("vexmira.inf")));
+    EXPECT_TRUE(fake.dialogs.errors[0].text.contains(QDir::toNativeSeparators(folder.path())))
+        << fake.dialogs.errors[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/vexmira.inf")));
 }
 
@@ -370,6 +411,8 @@ TEST_F(DeviceInfoPageTest, PrintWritesTheFileAndPrintsItsLines) {
 TEST_F(DeviceInfoPageTest, PrintPrintsNothingWhenTheFileCannotBeWritten) {
     test::ReadOnlyFolder folder;
     if (folder.path().isEmpty()) GTEST_SKIP() << "no folder here refuses new files";
+    // Neither the program's folder nor the user's data folder takes the file.
+    const test::EnvironmentGuard dataHome("XDG_DATA_HOME", QFile::encodeName(folder.path()));
     page()->setProgramFilePath(folder.path() + QStringLiteral("/vexmira"));
     window->pageTabs()->setCurrentWidget(page());
     action(*window, "Print1")->trigger();

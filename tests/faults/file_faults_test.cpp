@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 
 #include "app/main_window.h"
 #include "device/device_info_page.h"
@@ -124,6 +126,10 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
         if (GetParam().fault == Fault::FullDisk) conditions.fileSizeLimit = 512;
         if (GetParam().fault == Fault::ReadOnlyFolder) conditions.unprivileged = true;
         const test::ChildOutcome outcome = test::runInChild(conditions, [this] {
+            // The view and print files go to the user's data folder when the
+            // program's folder refuses them; here that one is refused too.
+            if (GetParam().fault == Fault::ReadOnlyFolder)
+                qputenv("XDG_DATA_HOME", QFile::encodeName(folder()));
             perform(folder());
             QStringList errors;
             for (const auto& error : fake.dialogs.errors) errors << error.caption << error.text;
@@ -172,8 +178,17 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
 
     ASSERT_EQ(observed.errors.size(), 2) << observed.errors.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(observed.errors[0], QStringLiteral("Vexmira"));
-    EXPECT_TRUE(observed.errors[1].contains(QDir::toNativeSeparators(target())))
+    const bool ownFile = GetParam().action == Action::ViewInfoFile ||
+                         GetParam().action == Action::PrintInfoFile;
+    // Refused in a read-only folder, the program's own file names the data
+    // folder that could not be made in its stead.
+    EXPECT_TRUE(observed.errors[1].contains(QDir::toNativeSeparators(
+        ownFile && GetParam().fault == Fault::ReadOnlyFolder ? folder() : target())))
         << observed.errors[1].toStdString();
+    if (GetParam().fault == Fault::FullDisk) {
+        EXPECT_TRUE(observed.errors[1].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+            << observed.errors[1].toStdString();
+    }
     EXPECT_EQ(observed.opened, 0);
     EXPECT_EQ(observed.jobsBegun, 0);
     EXPECT_TRUE(observed.landscape);

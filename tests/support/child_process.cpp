@@ -1,7 +1,15 @@
 #include "support/child_process.h"
 
 #ifdef Q_OS_UNIX
+#include <QFile>
+#include <QTemporaryDir>
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/stat.h>
+#ifdef Q_OS_LINUX
+#include <sched.h>
+#include <sys/mount.h>
+#endif
 #include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -21,7 +29,34 @@ constexpr int kSetUpFailed = 90;
 constexpr int kBodyThrew = 91;
 constexpr int kChildTimeoutMs = 60'000;
 
+// A 64 KiB tmpfs over `folder`, filled until the system says it is full.
+bool mountFullFileSystem(const QString& folder) {
+#ifndef Q_OS_LINUX
+    Q_UNUSED(folder);
+    return false;
+#else
+    const QByteArray path = QFile::encodeName(folder);
+    if (unshare(CLONE_NEWNS) != 0) return false;
+    // Mounts made here must not reach the test runner's namespace.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    if (mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") != 0)
+        return false;
+    const QByteArray filler = path + '/' + kFillerName;
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const QByteArray block(4096, 'x');
+    while (::write(fd, block.constData(), static_cast<size_t>(block.size())) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    ::close(fd);
+    return full;
+#endif
+}
+
 bool applyConditions(const ChildConditions& conditions) {
+    if (conditions.umask) ::umask(*conditions.umask);
+    if (!conditions.fullFileSystemAt.isEmpty() && !mountFullFileSystem(conditions.fullFileSystemAt))
+        return false;
     if (conditions.fileSizeLimit) {
         // Without this the first write past the limit kills the process.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -51,6 +86,17 @@ bool writeAll(int fd, const QByteArray& bytes) {
 }
 
 }  // namespace
+
+bool canMountFullFileSystem() {
+    static const bool can = [] {
+        QTemporaryDir dir;
+        if (!dir.isValid()) return false;
+        ChildConditions conditions;
+        conditions.fullFileSystemAt = dir.path();
+        return runInChild(conditions, [] { return QByteArray("mounted"); }).report == "mounted";
+    }();
+    return can;
+}
 
 void liftFileSizeLimit() {
     rlimit limit{};

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -18,7 +19,20 @@ namespace vex::test {
 struct ChildConditions {
     std::optional<off_t> fileSizeLimit;
     bool unprivileged = false;
+    // The file mode creation mask the child runs with.
+    std::optional<mode_t> umask;
+    // A folder over which the child mounts a small file system that is
+    // already full, in a mount namespace of its own (the folder as seen by
+    // everyone else is untouched). Needs the right to mount (the
+    // super-user); see canMountFullFileSystem. The filler file is named
+    // kFillerName.
+    QString fullFileSystemAt;
 };
+
+inline constexpr char kFillerName[] = "filler";
+
+// Whether a child can mount a full file system here.
+bool canMountFullFileSystem();
 
 // The user and group an unprivileged child runs as ("nobody").
 inline constexpr uid_t kUnprivilegedUser = 65534;

@@ -1,9 +1,9 @@
 #include "app/cli/cli_run.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 #include <memory>
 
 #include "app/cli/cli_sheet.h"
@@ -14,6 +14,7 @@
 #include "platform/app_context.h"
 #include "platform/error.h"
 #include "platform/error_report.h"
+#include "platform/file_access.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
 #include "platform/qt_screen.h"
@@ -88,10 +89,14 @@ void exportPng(AppContext& context, const CommandLine& commandLine) {
     commandLine.sheet().draw(context, commandLine.parser(), image.canvas(), size);
     const QImage result = image.finish();
     const QString file = commandLine.exportFile();
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !result.save(&buffer, "PNG")) {
+        throw Error(QStringLiteral("%1 に書き込めません: PNG に変換できません").arg(QDir::toNativeSeparators(file)));
+    }
     // Written aside and moved into place, so a failure leaves no half file.
-    QSaveFile out(file);
-    if (!out.open(QIODevice::WriteOnly) || !result.save(&out, "PNG") || !out.commit()) {
-        throw Error(QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(file), out.errorString()));
+    if (const std::optional<QString> reason = replaceFileContents(file, png)) {
+        throw Error(QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(file), *reason));
     }
 }
 

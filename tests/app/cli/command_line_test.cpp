@@ -197,7 +197,16 @@ TEST_F(Program, BadOptionIsOneLineAndStatusTwo) {
     for (const QStringList& args : {QStringList{QStringLiteral("--bogus")},
                                     QStringList{QStringLiteral("--export"), QStringLiteral("x.bmp")},
                                     QStringList{QStringLiteral("--export"), QStringLiteral("x.png"),
-                                                QStringLiteral("--paper"), QStringLiteral("NoSuchPaper")}}) {
+                                                QStringLiteral("--paper"), QStringLiteral("NoSuchPaper")},
+                                    QStringList{QStringLiteral("--sheet"), QStringLiteral("gradation"),
+                                                QStringLiteral("--count"), QStringLiteral("17"),
+                                                QStringLiteral("--export"), QStringLiteral("x.png")},
+                                    QStringList{QStringLiteral("--sheet"), QStringLiteral("gradation"),
+                                                QStringLiteral("--start"), QStringLiteral("zz"),
+                                                QStringLiteral("--export"), QStringLiteral("x.png")},
+                                    QStringList{QStringLiteral("--sheet"), QStringLiteral("gradation"),
+                                                QStringLiteral("--interval"), QStringLiteral("-1"),
+                                                QStringLiteral("--export"), QStringLiteral("x.png")}}) {
         const ProgramRun run = runVexmira(args, true, dir.path());
         EXPECT_EQ(run.status, 2) << args.join(QLatin1Char(' ')).toStdString();
         const QStringList said = lines(run.err);
@@ -268,6 +277,32 @@ TEST_F(Program, QuitAfterFirstPaintStartsTheWindowAndEnds) {
     // built-in PDF printer is chosen. The run ends by itself, with 0.
     const ProgramRun run = runVexmira({QStringLiteral("--quit-after-first-paint")}, true, dir.path());
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
+}
+
+// A picture larger than the memory allows: one message with its size and
+// status 1, not a painter warning for every drawing call.
+TEST_F(Program, APictureThatCannotBeAllocatedIsOneMessage) {
+    QProcess shell;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    shell.setProcessEnvironment(env);
+    shell.setWorkingDirectory(dir.path());
+    // 1 GiB of pixels under an address space of 768 MiB.
+    shell.start(QStringLiteral("bash"),
+                {QStringLiteral("-c"), QStringLiteral("ulimit -v 786432 && exec \"$0\" \"$@\""),
+                 QStringLiteral(VEXMIRA_BINARY), QStringLiteral("--export"), path("big.png"),
+                 QStringLiteral("--size"), QStringLiteral("16384x16384")});
+    ASSERT_TRUE(shell.waitForFinished(120000));
+    const QString err = QString::fromUtf8(shell.readAllStandardError());
+    EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(shell.exitCode(), 1) << err.toStdString();
+    const QStringList said = lines(err);
+    ASSERT_EQ(said.size(), 1) << err.toStdString();
+    EXPECT_TRUE(said[0].startsWith(QStringLiteral("画像を作れません（16384 × 16384 ピクセル）")))
+        << err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("big.png")));
 }
 
 TEST_F(Program, HelpAndVersion) {

@@ -70,31 +70,49 @@ TEST_F(RowCliSheetsTest, GradationIntervalAndCountAsTheWindowReadsThem) {
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->font.color, clBlack);
 
-    // An empty interval repeats the start on screen and blackens the paper.
-    const CommandLine empty(arguments({"--sheet", "gradation", "--start", "00FF00", "--interval",
-                                       "", "--count", "2", "--print"}));
-    const QImage image = exportImage(empty);
-    EXPECT_EQ(solidSwatch(image, 2), QColor(0, 255, 0));
-    empty.sheet().print(context, empty.parser());
-    EXPECT_NE(findText(fake.printer.jobs.at(1), "CLBLACK"), nullptr);
-    EXPECT_EQ(findText(fake.printer.jobs.at(1), "CLLIME"), nullptr);
+    // The interval edit's six characters and the spin box's four are the most.
+    const CommandLine widest(arguments({"--sheet", "gradation", "--start", "00000000FF",
+                                        "--interval", "000001", "--count", "0016", "--print"}));
+    widest.sheet().print(context, widest.parser());
+    EXPECT_NE(findText(fake.printer.jobs.at(1), "CLRED"), nullptr);
+    EXPECT_NE(findText(fake.printer.jobs.at(1), "$0000010E"), nullptr);  // the 16th row
 
-    // The interval edit keeps six characters: "0000010" reads as 000001, a step of one.
-    const CommandLine cut(
-        arguments({"--sheet", "gradation", "--interval", "0000010", "--count", "2", "--print"}));
-    cut.sheet().print(context, cut.parser());
-    EXPECT_NE(findText(fake.printer.jobs.at(2), "$00000001"), nullptr);
-
-    // A count that is not a number reads as 1, as the spin box does.
-    const CommandLine letters(arguments({"--sheet", "gradation", "--count", "AB", "--print"}));
-    letters.sheet().print(context, letters.parser());
-    EXPECT_NE(findText(fake.printer.jobs.at(3), "bsSolid"), nullptr);
-    EXPECT_EQ(findText(fake.printer.jobs.at(3), "CLRED"), nullptr);
-
-    EXPECT_THROW(CommandLine(arguments({"--sheet", "gradation", "--count", "12345", "--print"})),
-                 UsageError);
     EXPECT_THROW(CommandLine(arguments({"--start", "FF", "--print"})),
                  UsageError);  // gradation's own option
+}
+
+// Values the window would draw some fallback for are a wrong command line:
+// --help promises 1-16 rows and hexadecimal colours.
+TEST_F(RowCliSheetsTest, GradationValuesOutsideWhatHelpPromisesAreUsageErrors) {
+    const std::vector<std::pair<const char*, const char*>> bad = {
+        {"--count", "0"},       {"--count", "17"},        {"--count", "abc"},
+        {"--count", ""},        {"--count", "-1"},        {"--count", "00016"},
+        {"--count", "1.5"},     {"--start", "zz"},        {"--start", ""},
+        {"--start", "-1"},      {"--start", "$FF"},       {"--start", "123456789"},
+        {"--start", "FF FF"},   {"--interval", "-1"},     {"--interval", ""},
+        {"--interval", "zz"},   {"--interval", "0000010"}, {"--interval", "+1"},
+    };
+    for (const auto& [option, value] : bad) {
+        for (const char* action : {"--print", "--export"}) {
+            QStringList line = arguments({"--sheet", "gradation", option, value, action});
+            if (QString::fromLatin1(action) == QLatin1String("--export"))
+                line << QStringLiteral("a.png");
+            try {
+                const CommandLine accepted(line);
+                ADD_FAILURE() << "accepted: " << line.join(QLatin1Char(' ')).toStdString();
+            } catch (const UsageError& error) {
+                EXPECT_TRUE(error.message().contains(QString::fromLatin1(option)))
+                    << error.message().toStdString();
+            }
+        }
+    }
+    for (const auto& [option, value] : std::vector<std::pair<const char*, const char*>>{
+             {"--count", "1"},  {"--count", "16"},       {"--count", "+7"},
+             {"--start", "0"},  {"--start", "0FFFFFFFF"}, {"--interval", "FFFFFF"},
+             {"--interval", "a"}}) {
+        EXPECT_NO_THROW(CommandLine(arguments({"--sheet", "gradation", option, value, "--print"})))
+            << option << ' ' << value;
+    }
 }
 
 TEST_F(RowCliSheetsTest, SpecifiedReadsTheColourListFile) {

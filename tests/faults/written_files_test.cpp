@@ -1,0 +1,248 @@
+// Every file the program writes: made with the mode the user's umask gives,
+// as any program's new file is, and, on a full disk or past the file size
+// limit, refused with the system's reason and nothing left behind. The
+// writers are the window's commands (colour list, information file saved,
+// viewed and printed) and the command line's (.png and .pdf export, the
+// latter the built-in PDF printer's output, and --info). Each case runs in
+// a child process with its umask, full file system or size limit.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/command_line.h"
+#include "app/main_window.h"
+#include "device/device_info_page.h"
+#include "entry/color_list_panel.h"
+#include "support/child_process.h"
+#include "support/fake_platform.h"
+#include "support/stderr_capture.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vex {
+namespace {
+
+enum class Writer { ColorList, InfoSave, InfoView, InfoPrint, ExportPng, ExportPdf, InfoOption };
+
+const char* writerName(Writer writer) {
+    static const char* const names[] = {"ColorList", "InfoSave",  "InfoView",  "InfoPrint",
+                                        "ExportPng", "ExportPdf", "InfoOption"};
+    return names[static_cast<int>(writer)];
+}
+
+QString fileName(Writer writer) {
+    switch (writer) {
+        case Writer::ColorList:
+            return QStringLiteral("list.dat");
+        case Writer::InfoSave:
+            return QStringLiteral("report.txt");
+        case Writer::InfoView:
+            return QStringLiteral("vexmira.inf");
+        case Writer::InfoPrint:
+            return QStringLiteral("vexmira.INF");
+        case Writer::ExportPng:
+            return QStringLiteral("sheet.png");
+        case Writer::ExportPdf:
+            return QStringLiteral("sheet.pdf");
+        case Writer::InfoOption:
+            return QStringLiteral("cli.inf");
+    }
+    return {};
+}
+
+const Writer kAllWriters[] = {Writer::ColorList, Writer::InfoSave,  Writer::InfoView,
+                              Writer::InfoPrint, Writer::ExportPng, Writer::ExportPdf,
+                              Writer::InfoOption};
+
+// Runs the writer on `folder` and gives the error texts it reported (the
+// window's error boxes, or the command line's standard error with its exit
+// status when that is not 0).
+QStringList write(Writer writer, const QString& folder) {
+    const QString name = folder + QLatin1Char('/') + fileName(writer);
+    QStringList errors;
+    switch (writer) {
+        case Writer::ColorList:
+        case Writer::InfoSave:
+        case Writer::InfoView:
+        case Writer::InfoPrint: {
+            test::FakePlatform fake;
+            MainWindow window(fake.platform());
+            window.findChild<ColorListPanel*>()->setItems(
+                QStringList(2000, QStringLiteral("FFFFFF")));
+            DeviceInfoPage* info = window.deviceInfoPage();
+            info->setProgramFilePath(folder + QStringLiteral("/vexmira"));
+            fake.dialogs.saveNames = {name};
+            if (writer == Writer::ColorList) {
+                window.findChild<QToolButton*>(QStringLiteral("SBloadcolor"))->click();
+            } else if (writer == Writer::InfoSave) {
+                window.findChild<QAction*>(QStringLiteral("Msave"))->trigger();
+            } else if (writer == Writer::InfoView) {
+                window.findChild<QAction*>(QStringLiteral("Msave2"))->trigger();
+            } else {
+                window.pageTabs()->setCurrentWidget(info);
+                window.findChild<QAction*>(QStringLiteral("Print1"))->trigger();
+            }
+            for (const auto& error : fake.dialogs.errors) errors << error.text;
+            return errors;
+        }
+        case Writer::ExportPng:
+        case Writer::ExportPdf:
+        case Writer::InfoOption: {
+            const QStringList arguments{QStringLiteral("vexmira"),
+                                        writer == Writer::InfoOption ? QStringLiteral("--info")
+                                                                     : QStringLiteral("--export"),
+                                        name};
+            test::StderrCapture captured;
+            const std::optional<int> status = runCommandLine(arguments);
+            const QString said = QString::fromUtf8(captured.text());
+            if (status != 0) errors << said << QStringLiteral("status %1").arg(status.value_or(-1));
+            return errors;
+        }
+    }
+    return errors;
+}
+
+QStringList entries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                  QDir::NoDotAndDotDot);
+}
+
+int modeOf(const QString& name) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(name).constData(), &info) != 0) return -1;
+    return static_cast<int>(info.st_mode & 07777);
+}
+
+// --- modes --------------------------------------------------------------------
+
+class WrittenFileModeTest : public ::testing::TestWithParam<mode_t> {};
+
+TEST_P(WrittenFileModeTest, EveryWrittenFileHasTheModeTheUmaskGives) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::ChildConditions conditions;
+    conditions.umask = GetParam();
+    const test::ChildOutcome outcome = test::runInChild(conditions, [&dir] {
+        QStringList errors;
+        QList<int> modes;
+        for (const Writer writer : kAllWriters) {
+            // Twice: the second time the first file becomes the backup.
+            errors << write(writer, dir.path()) << write(writer, dir.path());
+            modes << modeOf(dir.filePath(fileName(writer)));
+        }
+        modes << modeOf(dir.filePath(QStringLiteral("report.$$$")))
+              << modeOf(dir.filePath(QStringLiteral("vexmira.$$$")));
+        QByteArray report;
+        QDataStream out(&report, QIODevice::WriteOnly);
+        out << errors << modes;
+        return report;
+    });
+    ASSERT_TRUE(outcome.exitedNormally);
+    QStringList errors;
+    QList<int> modes;
+    QDataStream in(outcome.report);
+    in >> errors >> modes;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char('|')).toStdString();
+    const int expected = 0666 & ~static_cast<int>(GetParam());
+    ASSERT_EQ(modes.size(), static_cast<qsizetype>(std::size(kAllWriters)) + 2);
+    for (std::size_t i = 0; i < std::size(kAllWriters); ++i)
+        EXPECT_EQ(modes[static_cast<qsizetype>(i)], expected) << writerName(kAllWriters[i]);
+    EXPECT_EQ(modes[modes.size() - 2], expected) << "the information file's backup";
+    EXPECT_EQ(modes[modes.size() - 1], expected) << "the view and print files' backup";
+}
+
+INSTANTIATE_TEST_SUITE_P(Umasks, WrittenFileModeTest, ::testing::Values(mode_t{077}, mode_t{022}),
+                         [](const ::testing::TestParamInfo<mode_t>& info) {
+                             return "Umask0" + std::to_string(info.param >> 3) +
+                                    std::to_string(info.param & 7);
+                         });
+
+// --- no room ------------------------------------------------------------------
+
+enum class NoRoom { FullFileSystem, FileSizeLimit };
+
+struct NoRoomCase {
+    Writer writer;
+    NoRoom fault;
+};
+
+std::string describe(const NoRoomCase& c) {
+    return std::string(writerName(c.writer)) +
+           (c.fault == NoRoom::FullFileSystem ? "_FullFileSystem" : "_FileSizeLimit");
+}
+
+void PrintTo(const NoRoomCase& c, std::ostream* out) {
+    *out << describe(c);
+}
+
+class NoRoomTest : public ::testing::TestWithParam<NoRoomCase> {};
+
+TEST_P(NoRoomTest, TheErrorGivesTheSystemsReasonAndLeavesNothing) {
+    const bool fullFileSystem = GetParam().fault == NoRoom::FullFileSystem;
+    if (fullFileSystem && !test::canMountFullFileSystem())
+        GTEST_SKIP() << "no right to mount a file system here";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    test::ChildConditions conditions;
+    if (fullFileSystem) {
+        conditions.fullFileSystemAt = dir.path();
+    } else {
+        conditions.fileSizeLimit = 512;
+    }
+    const Writer writer = GetParam().writer;
+    const test::ChildOutcome outcome = test::runInChild(conditions, [&dir, writer] {
+        const QStringList errors = write(writer, dir.path());
+        QByteArray report;
+        QDataStream out(&report, QIODevice::WriteOnly);
+        out << errors << entries(dir.path());
+        return report;
+    });
+    ASSERT_TRUE(outcome.exitedNormally);
+    QStringList errors;
+    QStringList left;
+    QDataStream in(outcome.report);
+    in >> errors >> left;
+    ASSERT_FALSE(errors.isEmpty()) << "the write was reported as done";
+    const QString text = errors.front();
+    const QString reason = QString::fromLocal8Bit(std::strerror(fullFileSystem ? ENOSPC : EFBIG));
+    EXPECT_TRUE(text.contains(QDir::toNativeSeparators(dir.filePath(fileName(writer)))))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(reason)) << text.toStdString() << " lacks " << reason.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Unknown error"))) << text.toStdString();
+    if (writer == Writer::ExportPng || writer == Writer::ExportPdf ||
+        writer == Writer::InfoOption) {
+        EXPECT_EQ(errors.value(1), QStringLiteral("status 1"));
+    }
+    EXPECT_EQ(left,
+              fullFileSystem ? QStringList{QString::fromLatin1(test::kFillerName)} : QStringList())
+        << left.join(QLatin1Char(' ')).toStdString();
+}
+
+std::vector<NoRoomCase> noRoomCases() {
+    std::vector<NoRoomCase> cases;
+    for (const Writer writer : kAllWriters) {
+        cases.push_back({writer, NoRoom::FullFileSystem});
+        // The PDF printer first renders its job into a temporary file, which
+        // the size limit would cut before the output is written.
+        if (writer != Writer::ExportPdf) cases.push_back({writer, NoRoom::FileSizeLimit});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, NoRoomTest, ::testing::ValuesIn(noRoomCases()),
+                         [](const ::testing::TestParamInfo<NoRoomCase>& info) {
+                             return describe(info.param);
+                         });
+
+}  // namespace
+}  // namespace vex
+#endif
