@@ -21,8 +21,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries the program links (C++ runtime, Qt with its SVG module,
-# libcups) come from dpkg-shlibdeps; the fonts the sheets are drawn in are
-# named here, as nothing links them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+# libcups) come from dpkg-shlibdeps; the fonts the sheets are drawn in and
+# Qt's Japanese translations, loaded at start-up, are named here, as nothing
+# links them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -1,7 +1,10 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "app/command_line.h"
 #include "app/main_window.h"
@@ -18,11 +21,26 @@ static void initVexmiraResources() {
 
 namespace vex {
 
+bool loadQtTranslations() {
+    // Qt's own texts (file dialogs, standard buttons, context menus, paper
+    // names) in Japanese like the rest of the window, whatever the locale.
+    // Kept for the life of the application once installed.
+    static QTranslator translator;
+    if (!translator.isEmpty()) return true;
+    if (!translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
 void initApplication() {
     initVexmiraResources();
     QCoreApplication::setApplicationName(applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXMIRA_VERSION));
-    QGuiApplication::setApplicationDisplayName(applicationTitle());
+    // No application display name: Qt would append it to every window
+    // title ("印刷設定 — Vexmira"); the titles are the program's own.
+    loadQtTranslations();
     installFontSubstitutions();
 }
 
