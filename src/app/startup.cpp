@@ -40,7 +40,6 @@ void initApplication() {
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXMIRA_VERSION));
     // No application display name: Qt would append it to every window
     // title ("印刷設定 — Vexmira"); the titles are the program's own.
-    loadQtTranslations();
     installFontSubstitutions();
 }
 
@@ -51,6 +50,9 @@ int runProgram(int argc, char* argv[]) {
     initApplication();
     if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments()))
         return *status;
+    // The window speaks Japanese throughout, Qt's own texts included; the
+    // command line keeps its English help and messages.
+    loadQtTranslations();
 
     SystemPrinter printer;
     QtScreen screen;

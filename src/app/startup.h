@@ -6,12 +6,13 @@ namespace vex {
 // window and runs the message loop. Returns the process's exit status.
 int runProgram(int argc, char* argv[]);
 
-// Prepares the application object once it exists: title, resources, Qt's
-// Japanese translations, font substitutions. The tests call it too.
+// Prepares the application object once it exists: title, resources, font
+// substitutions. The tests call it too.
 void initApplication();
 
 // Installs Qt's own Japanese translations (qtbase_ja.qm from Qt's
-// translations folder). False when they are not installed.
+// translations folder) for the window, whatever the locale. False when they
+// are not installed.
 bool loadQtTranslations();
 
 }  // namespace vex

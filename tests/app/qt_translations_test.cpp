@@ -13,8 +13,9 @@
 namespace vex {
 namespace {
 
-// Qt's own texts are Japanese like the rest of the window, also where the
-// locale is not (the tests run in C.UTF-8).
+// Once the window's start-up has loaded them, Qt's own texts are Japanese
+// like the rest of the window, also where the locale is not (the tests run
+// in C.UTF-8).
 TEST(QtTranslations, QtsOwnTextsAreJapaneseWhateverTheLocale) {
     ASSERT_TRUE(loadQtTranslations()) << "qtbase_ja.qm missing (qt6-translations-l10n)";
 

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     {
         QApplication app(argc, argv);
         vex::initApplication();
+        vex::loadQtTranslations();
         status = RUN_ALL_TESTS();
     }
     return status;

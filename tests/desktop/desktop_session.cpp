@@ -134,8 +134,14 @@ bool DesktopSession::start(const QString& openboxConfig) {
     qunsetenv("LANGUAGE");
     openbox_ = spawn(openbox, {QStringLiteral("--config-file"), openboxConfig});
     if (openbox_ <= 0) return fail(QStringLiteral("openbox did not start"));
-    // openbox is up once it names itself on the root window.
-    while (!commandOutput("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null").contains("window id")) {
+    // openbox is up once it names itself on the root window and has
+    // announced the work area (Qt reads it when the application starts).
+    auto up = [] {
+        return commandOutput("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null")
+                   .contains("window id") &&
+               commandOutput("xprop -root _NET_WORKAREA 2>/dev/null").contains("=");
+    };
+    while (!up()) {
         if (exited(openbox_)) {
             openbox_ = -1;
             return fail(QStringLiteral("openbox ended at start"));

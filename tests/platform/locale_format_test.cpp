@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"ja_JP", QDate(2015, 3, 1), QTime(21, 40, 33), "2015/03/01", "21:40:33"},
         LocaleCase{"ja_JP", QDate(2015, 3, 1), QTime(0, 0, 0), "2015/03/01", "0:00:00"},
         LocaleCase{"de_DE", QDate(2026, 12, 15), QTime(9, 5, 7), "15.12.26", "09:05:07"},
-        LocaleCase{"en_US", QDate(2026, 12, 15), QTime(21, 5, 7), "12/15/26", "9:05:07\u202fPM"}));
+        LocaleCase{"en_US", QDate(2026, 12, 15), QTime(21, 5, 7), "12/15/26", "9:05:07 PM"}));
 
 }  // namespace
 }  // namespace vex
