@@ -23,8 +23,8 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     option.icon = QIcon();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
     const QRect textRect = rect().adjusted(textMargin_, 0, 0, 0);
-    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                         palette(), isEnabled(), caption, QPalette::ButtonText);
+    painter.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, palette(),
+                         isEnabled(), caption, QPalette::ButtonText);
 }
 
 }  // namespace vex

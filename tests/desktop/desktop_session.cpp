@@ -101,7 +101,8 @@ bool DesktopSession::start(const QString& openboxConfig) {
                             .arg(QString::fromLatin1(tool)));
     }
     if (!std::setlocale(LC_ALL, "ja_JP.UTF-8"))
-        return fail(QStringLiteral("the locale ja_JP.UTF-8 is not generated (scripts/install-deps)"));
+        return fail(
+            QStringLiteral("the locale ja_JP.UTF-8 is not generated (scripts/install-deps)"));
     std::setlocale(LC_ALL, "C");
 
     // Xvfb picks a free display and writes its number to the pipe.
@@ -123,8 +124,7 @@ bool DesktopSession::start(const QString& openboxConfig) {
         number.append(c);
     }
     ::close(fds[0]);
-    if (xvfb_ <= 0 || !number.endsWith('\n'))
-        return fail(QStringLiteral("Xvfb did not start"));
+    if (xvfb_ <= 0 || !number.endsWith('\n')) return fail(QStringLiteral("Xvfb did not start"));
     display_ = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
 
     qputenv("DISPLAY", display_.toLocal8Bit());

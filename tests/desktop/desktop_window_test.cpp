@@ -31,14 +31,14 @@ constexpr int kBound = 10'000;
 
 // Skips the test when this process has no desktop, or fails it when the
 // desktop is required (CI).
-#define REQUIRE_DESKTOP()                                                                   \
-    do {                                                                                    \
-        if (!desktopProblem().isEmpty()) {                                                  \
-            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                                  \
-                FAIL() << "no desktop: " << desktopProblem().toStdString();                 \
-            GTEST_SKIP() << "no desktop (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): "        \
-                         << desktopProblem().toStdString();                                 \
-        }                                                                                   \
+#define REQUIRE_DESKTOP()                                                            \
+    do {                                                                             \
+        if (!desktopProblem().isEmpty()) {                                           \
+            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                           \
+                FAIL() << "no desktop: " << desktopProblem().toStdString();          \
+            GTEST_SKIP() << "no desktop (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): " \
+                         << desktopProblem().toStdString();                          \
+        }                                                                            \
     } while (false)
 
 std::string describe(const QRect& r) {
@@ -173,8 +173,8 @@ TEST_F(DesktopWindowTest, BoxesDuringAPrintOpenAboveTheProgressDialogAndCancelEn
             for (const QPushButton* button : box->findChildren<QPushButton*>())
                 promptTexts << button->text();
             xdotool({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-            xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
-                     pdfName});
+            xdotool(
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"), pdfName});
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, kBound))
                 << "the typed name did not close the prompt";
@@ -206,8 +206,8 @@ TEST_F(DesktopWindowTest, BoxesDuringAPrintOpenAboveTheProgressDialogAndCancelEn
 
     EXPECT_EQ(progressTitle, QStringLiteral("Vexmira"));
     EXPECT_TRUE(promptOnTop) << "the file prompt is not above the progress dialog with the focus";
-    EXPECT_TRUE(promptTexts.contains(QStringLiteral("ファイル名(&N):"))) << promptTexts.join(
-        QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(promptTexts.contains(QStringLiteral("ファイル名(&N):")))
+        << promptTexts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(promptTexts.contains(QStringLiteral("保存(&S)")))
         << promptTexts.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(promptTexts.contains(QStringLiteral("キャンセル")))

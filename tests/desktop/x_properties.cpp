@@ -11,7 +11,8 @@ QString run(const QString& program, const QStringList& arguments, bool* ok = nul
     QProcess process;
     process.start(program, arguments);
     const bool finished = process.waitForFinished(10'000);
-    if (ok) *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (ok)
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 

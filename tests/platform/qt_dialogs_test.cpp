@@ -31,13 +31,13 @@ TEST_P(QtNameFilters, ShowEachPatternOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, QtNameFilters,
-    ::testing::Values(
-        FilterCase{"データ(*.dat)|*.dat|すべて(*.*)|*.*", "データ(*.dat);;すべて(*.*)"},
-        FilterCase{"ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*", "ﾃｷｽﾄ(*.txt);;すべて(*.*)"},
-        FilterCase{"PDF(*.pdf)|*.pdf", "PDF(*.pdf)"},
-        FilterCase{"Text|*.txt", "Text (*.txt)"},
-        FilterCase{"画像(*.png)|*.png;*.bmp", "画像(*.png) (*.png *.bmp)"},
-        FilterCase{"画像|*.png;*.bmp", "画像 (*.png *.bmp)"}));
+    ::testing::Values(FilterCase{"データ(*.dat)|*.dat|すべて(*.*)|*.*",
+                                 "データ(*.dat);;すべて(*.*)"},
+                      FilterCase{"ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*", "ﾃｷｽﾄ(*.txt);;すべて(*.*)"},
+                      FilterCase{"PDF(*.pdf)|*.pdf", "PDF(*.pdf)"},
+                      FilterCase{"Text|*.txt", "Text (*.txt)"},
+                      FilterCase{"画像(*.png)|*.png;*.bmp", "画像(*.png) (*.png *.bmp)"},
+                      FilterCase{"画像|*.png;*.bmp", "画像 (*.png *.bmp)"}));
 
 // Runs `step` on the modal box of type T once it shows, from inside its own
 // event loop; gives up (failing) after a bound.
