@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -222,6 +224,44 @@ TEST_F(DesktopWindowTest, BoxesDuringAPrintOpenAboveTheProgressDialogAndCancelEn
     EXPECT_TRUE(printer.jobs.front().aborted);
     EXPECT_EQ(window->findChild<ProgressDialog*>(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The program itself, started as a user starts it: its window's frame fills
+// the work area and its title is its own, with nothing appended.
+TEST(DesktopProgram, TheProgramsWindowIsFramedInTheWorkAreaWithItsOwnTitle) {
+    REQUIRE_DESKTOP();
+    QProcess program;
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(VEXMIRA_BINARY), QStringList());
+    ASSERT_TRUE(program.waitForStarted(kBound));
+    XWindow window = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            QProcess search;
+            search.start(QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(program.processId()),
+                          QStringLiteral("--name"), QStringLiteral("^Vexmira")});
+            search.waitForFinished(kBound);
+            window = QString::fromLatin1(search.readAllStandardOutput())
+                         .section('\n', 0, 0)
+                         .toULongLong();
+            return window != 0;
+        },
+        kBound);
+    if (shown) {
+        const QString title = xText(window, "_NET_WM_NAME");
+        EXPECT_TRUE(
+            QRegularExpression(QStringLiteral("^Vexmira \\[[^\\]]+\\]$")).match(title).hasMatch())
+            << title.toStdString();
+        const QRect work = xWorkArea();
+        QRect frame;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (frame = xFrameRect(window)) == work; }, kBound))
+            << "frame " << describe(frame) << ", work area " << describe(work);
+    }
+    program.terminate();
+    if (!program.waitForFinished(kBound)) program.kill();
+    ASSERT_TRUE(shown) << "the program's window did not show";
 }
 
 // A user's desktop in Japan: the header's date and time read
