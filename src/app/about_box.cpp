@@ -9,6 +9,7 @@
 #include "app/hints.h"
 #include "app/toolbar_icons.h"
 #include "platform/error_report.h"
+#include "platform/modal_parent.h"
 
 namespace vex {
 
@@ -86,7 +87,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void showAboutBox(QWidget* parent) {
-    AboutBox box(parent);
+    AboutBox box(modalParent(parent));
     box.versionLabel()->setText(QStringLiteral("Ver. 4.1"));
     box.exec();
 }

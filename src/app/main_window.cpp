@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/about_box.h"
 #include "app/help_links.h"
@@ -30,6 +31,7 @@
 #include "platform/error_report.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "widgets/caption_button.h"
 
 namespace vex {
 
@@ -187,13 +189,8 @@ void MainWindow::buildToolBar() {
     addButton("ToolButton9", 4, QStringLiteral("ﾍﾙﾌﾟ|ﾍﾙﾌﾟを表示します。"), [] {});
     toolBar_->addSeparator();
 
-    paperCaption_ = new QToolButton(this);
-    paperCaption_->setObjectName(QStringLiteral("Lpaper"));
-    paperCaption_->setAutoRaise(true);
-    paperCaption_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    paperCaption_ = new CaptionButton(QStringLiteral("Lpaper"), 4, this);
     paperCaption_->setFixedSize(264, 26);
-    paperCaption_->setStyleSheet(
-        QStringLiteral("QToolButton { text-align: left; padding-left: 4px; }"));
     setWidgetHint(
         paperCaption_,
         QStringLiteral("印刷用紙の設定|印刷用紙の大きさです。クリックすると、用紙を変更できます。"),
@@ -316,7 +313,7 @@ void MainWindow::runStartup() {
         throw StartupError();
     }
     guarded([this] {
-        setGeometry(context_.screen().workArea());
+        placeInWorkArea(context_.screen().workArea());
         // The status bar follows hints through event(); see ShowHint.
         setProperty("helpFile",
                     QFileInfo(QCoreApplication::applicationFilePath()).path() + QLatin1Char('/') +
@@ -332,6 +329,34 @@ void MainWindow::runStartup() {
         printerNameItem_->setText(context_.printer().PrinterName());
         webColorPage_->FillWebColorList(1);
     });
+}
+
+void MainWindow::placeInWorkArea(const QRect& workArea) {
+    // Until the window is framed only its client area can be placed; the
+    // frame is fitted when the window first shows.
+    setGeometry(workArea);
+    pendingWorkArea_ = workArea;
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // The window manager frames the window before it maps it, so its frame
+    // is known by the first expose.
+    if (QWindow* handle = windowHandle()) handle->installEventFilter(this);
+    fitFrameToWorkArea();
+}
+
+void MainWindow::fitFrameToWorkArea() {
+    if (pendingWorkArea_.isNull()) return;
+    const QRect client = geometry();
+    const QRect frame = frameGeometry();
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    // No frame (yet): nothing to fit, the client area is the window.
+    if (margins.isNull()) return;
+    const QRect area = pendingWorkArea_;
+    pendingWorkArea_ = QRect();
+    setGeometry(area.marginsRemoved(margins));
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
@@ -356,6 +381,7 @@ bool MainWindow::event(QEvent* event) {
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Focus entering the tab control runs the page change too.
     if (watched == pageTabs_ && event->type() == QEvent::FocusIn) onPageChanged();
+    if (watched == windowHandle() && event->type() == QEvent::Expose) fitFrameToWorkArea();
     return QMainWindow::eventFilter(watched, event);
 }
 

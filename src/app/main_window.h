@@ -77,6 +77,7 @@ class MainWindow : public QMainWindow {
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void runStartup();
@@ -88,8 +89,15 @@ class MainWindow : public QMainWindow {
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);
     void setPrinterInfo(bool on);
+    // Gives the window the work area: its frame, title bar included, where a
+    // window manager draws one.
+    void placeInWorkArea(const QRect& workArea);
+    void fitFrameToWorkArea();
 
     AppContext context_;
+    // The work area the frame still has to be fitted to once the window
+    // manager has framed the window; empty once fitted.
+    QRect pendingWorkArea_;
 
     QToolBar* toolBar_ = nullptr;
     QToolButton* paperCaption_ = nullptr;

@@ -2,7 +2,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
+#include <QTranslator>
 
 #include "app/command_line.h"
 #include "app/first_paint_quit.h"
@@ -21,6 +24,19 @@ static void initVexmiraResources() {
 
 namespace vex {
 
+bool loadQtTranslations() {
+    // Qt's own texts (file dialogs, standard buttons, context menus, paper
+    // names) in Japanese like the rest of the window, whatever the locale.
+    // Kept for the life of the application once installed.
+    static QTranslator translator;
+    if (!translator.isEmpty()) return true;
+    if (!translator.load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"),
+                         QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&translator);
+}
+
 void initApplication() {
     initVexmiraResources();
     // Names the menu entry the windows belong to (the Wayland app id), so
@@ -28,7 +44,8 @@ void initApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXMIRA_APP_ID));
     QCoreApplication::setApplicationName(applicationTitle());
     QCoreApplication::setApplicationVersion(QStringLiteral(VEXMIRA_VERSION));
-    QGuiApplication::setApplicationDisplayName(applicationTitle());
+    // No application display name: Qt would append it to every window
+    // title ("印刷設定 — Vexmira"); the titles are the program's own.
     installFontSubstitutions();
 }
 
@@ -40,6 +57,9 @@ int runProgram(int argc, char* argv[]) {
     bool quitAfterPaint = false;
     if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments(), &quitAfterPaint))
         return *status;
+    // The window speaks Japanese throughout, Qt's own texts included; the
+    // command line keeps its English help and messages.
+    loadQtTranslations();
 
     SystemPrinter printer;
     QtScreen screen;

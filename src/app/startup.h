@@ -10,4 +10,9 @@ int runProgram(int argc, char* argv[]);
 // substitutions. The tests call it too.
 void initApplication();
 
+// Installs Qt's own Japanese translations (qtbase_ja.qm from Qt's
+// translations folder) for the window, whatever the locale. False when they
+// are not installed.
+bool loadQtTranslations();
+
 }  // namespace vex

@@ -30,7 +30,7 @@ ProgressPrintJob::ProgressPrintJob(AppContext& context, const Settings& settings
         printer.BeginDoc();
     } catch (...) {
         // The printer refused the job: nothing is printed; the view goes,
-        // then the orientation and the cursor (by the members' ends).
+        // then the orientation (by the member's end).
         releaseView();
         throw;
     }

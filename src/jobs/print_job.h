@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 
-#include "platform/wait_cursor.h"
 #include "sheets/landscape_scope.h"
 
 namespace vex {
@@ -23,8 +22,11 @@ class ProgressView;
 //     set (nothing reaches the printer);
 //   finish() — end the job normally, sending the page.
 // Leaving the scope in any other way (an error while drawing) ends the job
-// with its page so far. In every case the progress view is released, the
-// orientation restored and the cursor set back, in that order.
+// with its page so far. In every case the progress view is released and
+// the orientation restored, in that order. The job holds no wait cursor: the
+// user answers the PDF printer's file prompt and presses the cancel button
+// under the normal pointer (a screen drawing between two polls shows the
+// wait cursor for its own duration).
 class ProgressPrintJob {
   public:
     struct Settings {
@@ -59,7 +61,6 @@ class ProgressPrintJob {
 
     AppContext& context_;
     Settings settings_;
-    WaitCursor cursor_;
     std::optional<LandscapeScope> landscape_;
     std::unique_ptr<ProgressView> view_;
     bool open_ = false;

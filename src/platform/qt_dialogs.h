@@ -16,7 +16,12 @@ public:
 };
 
 // "テキスト(*.txt)|*.txt|すべて(*.*)|*.*" as a Qt name filter list:
-// "テキスト(*.txt) (*.txt);;すべて(*.*) (*.*)".
+// "テキスト(*.txt);;すべて(*.*)"; a name without its patterns in
+// parentheses gets them appended ("Text|*.txt" gives "Text (*.txt)").
 QString qtNameFilters(const QString& filter);
+
+// What a save dialog says when the chosen name lies in a folder that does
+// not exist.
+QString missingFolderMessage(const QString& folder);
 
 }  // namespace vex

@@ -35,6 +35,13 @@ ColumnListBox::ColumnListBox(const QString& name, QWidget* parent) : QListWidget
     relayout();
 }
 
+QItemSelectionModel::SelectionFlags ColumnListBox::selectionCommand(const QModelIndex& index,
+                                                                    const QEvent* event) const {
+    if (selectionMode() == MultiSelection && event && event->type() == QEvent::MouseMove)
+        return QItemSelectionModel::NoUpdate;
+    return QListWidget::selectionCommand(index, event);
+}
+
 void ColumnListBox::setColumns(int columns) {
     columns_ = std::max(0, columns);
     relayout();

@@ -20,6 +20,10 @@ class ColumnListBox : public QListWidget {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    // In multiple selection a click or the space bar toggles one entry; a
+    // drag over the list selects nothing more.
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
 
   private:
     void relayout();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -221,6 +222,32 @@ TEST_F(MainWindowTest, MenusToolbarAndPaperButtonAreInPlace) {
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;
     }
+}
+
+// The paper caption reads from the left, four pixels in, not centred.
+TEST_F(MainWindowTest, PaperCaptionStartsFourPixelsFromTheLeftEdge) {
+    auto window = makeWindow();
+    QToolButton* paper = window->findChild<QToolButton*>(QStringLiteral("Lpaper"));
+    ASSERT_NE(paper, nullptr);
+    paper->setText(QStringLiteral("A4 210x297"));
+    QImage image(paper->size(), QImage::Format_RGB32);
+    paper->render(&image);
+    const QRgb background = image.pixel(1, image.height() / 2);
+    int left = -1;
+    int right = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            if (image.pixel(x, y) == background) continue;
+            if (left < 0) left = x;
+            right = x;
+            break;
+        }
+    }
+    ASSERT_GE(left, 0) << "no caption drawn";
+    EXPECT_GE(left, 4);
+    EXPECT_LE(left, 6);
+    // A centred caption of this length would start near the middle.
+    EXPECT_LT(right, paper->width() / 2);
 }
 
 }  // namespace

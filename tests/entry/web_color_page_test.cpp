@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTest>
@@ -210,6 +212,33 @@ TEST_F(WebColorPageTest, TheCountFollowsTheUsersSelectionOnly) {
     QTest::keyClick(list()->viewport(), Qt::Key_Space);
     EXPECT_TRUE(list()->item(20)->isSelected());
     EXPECT_EQ(countText(), QStringLiteral("1選択"));
+}
+
+// A press on one entry and a drag down over six more toggles the pressed
+// entry only; a click with Shift held toggles its own entry, not a range.
+TEST_F(WebColorPageTest, ADragOrAShiftClickSelectsNoRange) {
+    showPage();
+    QListWidget* box = list();
+    QWidget* viewport = box->viewport();
+    const QPoint from = box->visualItemRect(box->item(2)).center();
+    QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, from);
+    for (int row = 3; row <= 8; ++row) {
+        const QPoint at = box->visualItemRect(box->item(row)).center();
+        QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &move);
+    }
+    const QPoint to = box->visualItemRect(box->item(8)).center();
+    QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, to);
+    ASSERT_EQ(box->selectedItems().size(), 1);
+    EXPECT_TRUE(box->item(2)->isSelected());
+    EXPECT_EQ(countText(), QStringLiteral("1選択"));
+
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ShiftModifier,
+                      box->visualItemRect(box->item(6)).center());
+    EXPECT_EQ(box->selectedItems().size(), 2);
+    EXPECT_TRUE(box->item(6)->isSelected());
+    EXPECT_EQ(countText(), QStringLiteral("2選択"));
 }
 
 TEST_F(WebColorPageTest, TheListColumnCountLaysOutSideBySideColumns) {

@@ -42,7 +42,8 @@ class LoggingView : public ProgressView {
         log_.positions.push_back(position);
         log_.secondLines << secondLine;
         const QCursor* cursor = QGuiApplication::overrideCursor();
-        log_.waitCursorDuringJob = cursor && cursor->shape() == Qt::WaitCursor;
+        log_.waitCursorDuringJob =
+            log_.waitCursorDuringJob || (cursor && cursor->shape() == Qt::WaitCursor);
         if (log_.onProgress) log_.onProgress(position, secondLine);
     }
 
@@ -111,7 +112,8 @@ TEST_F(PrintJobTest, ProgressAfterEveryRow) {
     ASSERT_EQ(view.secondLines.size(), 16);
     EXPECT_EQ(view.secondLines.at(2), QStringLiteral("3 / 16 色"));
     EXPECT_EQ(view.secondLines.at(15), QStringLiteral("16 / 16 色"));
-    EXPECT_TRUE(view.waitCursorDuringJob);
+    // No hourglass over the progress dialog while the job runs.
+    EXPECT_FALSE(view.waitCursorDuringJob);
     // The colour print ends the job before it releases its view.
     EXPECT_FALSE(view.printingAtRelease);
 }

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <sys/types.h>
+#include <QString>
+
+namespace vex::test {
+
+// A desktop of the test's own: an X server (Xvfb) on a display it picks
+// itself, with the openbox window manager, and the Japanese locale. Started
+// before the application object exists; stopped when the session ends.
+class DesktopSession {
+  public:
+    DesktopSession() = default;
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // Starts Xvfb and openbox and points this process at them (DISPLAY, the
+    // xcb platform, LANG and LC_ALL ja_JP.UTF-8). False when a part is
+    // missing or does not come up; `problem` says which.
+    bool start(const QString& openboxConfig);
+    const QString& problem() const { return problem_; }
+    const QString& display() const { return display_; }
+
+  private:
+    bool fail(const QString& why);
+
+    pid_t xvfb_ = -1;
+    pid_t openbox_ = -1;
+    QString display_;
+    QString problem_;
+};
+
+// Set when this process runs without its desktop; each desktop test then
+// skips with this reason, or fails when VEXMIRA_REQUIRE_DESKTOP=1.
+QString& desktopProblem();
+
+}  // namespace vex::test
