@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -9,6 +10,15 @@ namespace vex {
 
 // The print system's side of a queue, where Qt does not tell it.
 namespace print_queue {
+
+// The print system's queues, named as Qt's print support names them
+// ("queue" or "queue/instance"), and the default one (empty when none is
+// set); both empty when the print system cannot be reached.
+struct Queues {
+    QStringList names;
+    QString defaultName;
+};
+Queues queues();
 
 // The queue's default resolution in dots per inch (horizontal, vertical),
 // or {0, 0} when the print system does not say.

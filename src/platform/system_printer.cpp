@@ -75,13 +75,22 @@ struct SystemPrinter::Job {
     }
 };
 
-SystemPrinter::SystemPrinter() { refreshPrinters(); }
+SystemPrinter::SystemPrinter(Queues queues) {
+    if (queues == Queues::Read) {
+        refreshPrinters();
+    } else {
+        names_ = {pdfPrinterName()};
+    }
+}
 
 SystemPrinter::~SystemPrinter() = default;
 
 void SystemPrinter::refreshPrinters() {
     const QString current = (index_ >= 0 && index_ < names_.size()) ? names_.at(index_) : QString();
-    names_ = QPrinterInfo::availablePrinterNames();
+    // One question to the print system gives the list and the default.
+    const print_queue::Queues queues = print_queue::queues();
+    names_ = queues.names;
+    defaultName_ = queues.defaultName;
     names_.removeAll(pdfPrinterName());
     // A current printer that has left the system (or a print system that
     // stopped) stays chosen with its paper and orientation, so that reading
@@ -112,7 +121,7 @@ void SystemPrinter::SetPrinterIndex(int index) {
     refuseWhilePrinting();
     if (index == -1) {
         if (names_.isEmpty()) throw PrinterError(QStringLiteral("プリンタが選択されていません"));
-        const int preferred = static_cast<int>(names_.indexOf(QPrinterInfo::defaultPrinterName()));
+        const int preferred = static_cast<int>(names_.indexOf(defaultName_));
         index = preferred >= 0 ? preferred : static_cast<int>(names_.indexOf(pdfPrinterName()));
     }
     if (index < 0 || index >= names_.size()) {

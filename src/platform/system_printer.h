@@ -23,7 +23,11 @@ class SystemPrinter : public Printer {
 public:
     static QString pdfPrinterName() { return QStringLiteral("PDF"); }
 
-    SystemPrinter();
+    // Whether the print system's queues are read when the printer object is
+    // made: a PDF export needs only the built-in PDF printer, and skips the
+    // print system altogether (Refresh reads the queues later).
+    enum class Queues { Read, PdfOnly };
+    explicit SystemPrinter(Queues queues = Queues::Read);
     ~SystemPrinter() override;
 
     // Reads the list of printers again (the printer setup dialog does, when
@@ -81,6 +85,7 @@ private:
     void refuseWhilePrinting() const;
 
     QStringList names_;
+    QString defaultName_;  // the print system's default queue, when it has one
     int index_ = -1;
     Orientation orientation_ = Orientation::Portrait;
     QPageSize pageSize_{QPageSize::A4};

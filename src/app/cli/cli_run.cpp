@@ -109,7 +109,10 @@ QString usageErrorLine(const QString& message) {
 }
 
 int runCliAction(const CommandLine& commandLine) {
-    SystemPrinter printer;
+    // A PDF export prints on the built-in printer only: the print system is
+    // not asked at all.
+    SystemPrinter printer(commandLine.action() == CommandLine::Action::ExportPdf ? SystemPrinter::Queues::PdfOnly
+                                                                                 : SystemPrinter::Queues::Read);
     QtScreen screen;
     ConsoleDialogs dialogs;
     QtShell shell;

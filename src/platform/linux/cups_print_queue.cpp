@@ -1,12 +1,12 @@
-// The print queue over libcups: defaults from the destination's IPP
-// attributes; jobs created on the destination and their PDF streamed from
-// memory, so that nothing is written to disk on the way.
-#include <cups/cups.h>
-
+// The print queue over libcups: the queue list and defaults from the
+// destinations' IPP attributes; jobs created on the destination and their
+// PDF streamed from memory, so that nothing is written to disk on the way.
+// libcups is loaded when first needed (cups_library.h).
 #include <algorithm>
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/linux/cups_library.h"
 #include "platform/print_queue.h"
 
 namespace vex::print_queue {
@@ -18,7 +18,18 @@ std::function<void(int)>& afterJobCreated() {
     return hook;
 }
 
-QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
+// The library, or the print system's error when it cannot be loaded.
+const cups_library::Functions& cups() {
+    const char* why = nullptr;
+    const cups_library::Functions* functions = cups_library::load(&why);
+    if (!functions) {
+        throw PrinterError(QStringLiteral("印刷システムのライブラリを読み込めません: %1")
+                               .arg(QString::fromLocal8Bit(why ? why : "libcups.so.2")));
+    }
+    return *functions;
+}
+
+QString lastCupsError(const cups_library::Functions& f) { return QString::fromUtf8(f.lastErrorString()); }
 
 [[noreturn]] void failPrint(const QString& reason) {
     throw PrinterError(QStringLiteral("印刷できませんでした: %1").arg(reason));
@@ -27,14 +38,14 @@ QString lastCupsError() { return QString::fromUtf8(cupsLastErrorString()); }
 // One destination with its facts, released at the end of the scope.
 class Destination {
   public:
-    explicit Destination(const QString& queue) {
+    Destination(const cups_library::Functions& f, const QString& queue) : f_(f) {
         const QByteArray name = queue.toUtf8();
-        dest_ = cupsGetNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
-        if (dest_) info_ = cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+        dest_ = f_.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+        if (dest_) info_ = f_.copyDestInfo(CUPS_HTTP_DEFAULT, dest_);
     }
     ~Destination() {
-        if (info_) cupsFreeDestInfo(info_);
-        if (dest_) cupsFreeDests(1, dest_);
+        if (info_) f_.freeDestInfo(info_);
+        if (dest_) f_.freeDests(1, dest_);
     }
     Destination(const Destination&) = delete;
     Destination& operator=(const Destination&) = delete;
@@ -43,6 +54,7 @@ class Destination {
     cups_dinfo_t* info() const { return info_; }
 
   private:
+    const cups_library::Functions& f_;
     cups_dest_t* dest_ = nullptr;
     cups_dinfo_t* info_ = nullptr;
 };
@@ -50,32 +62,61 @@ class Destination {
 // The job's options, freed at the end of the scope.
 class Options {
   public:
+    explicit Options(const cups_library::Functions& f) : f_(f) {}
+    ~Options() { f_.freeOptions(count_, options_); }
+    Options(const Options&) = delete;
+    Options& operator=(const Options&) = delete;
     void add(const char* name, const QByteArray& value) {
-        count_ = cupsAddOption(name, value.constData(), count_, &options_);
+        count_ = f_.addOption(name, value.constData(), count_, &options_);
     }
-    ~Options() { cupsFreeOptions(count_, options_); }
     int count() const { return count_; }
     cups_option_t* options() const { return options_; }
 
   private:
+    const cups_library::Functions& f_;
     int count_ = 0;
     cups_option_t* options_ = nullptr;
 };
 
 bool succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
 
+// A destination's name as Qt's print support names it: "queue" or
+// "queue/instance".
+QString destinationName(const cups_dest_t& dest) {
+    QString name = QString::fromLocal8Bit(dest.name);
+    if (dest.instance) name += QLatin1Char('/') + QString::fromLocal8Bit(dest.instance);
+    return name;
+}
+
 }  // namespace
+
+Queues queues() {
+    Queues result;
+    const cups_library::Functions* f = cups_library::load();
+    if (!f) return result;  // no print system: no queues, as Qt would list
+    cups_dest_t* dests = nullptr;
+    const int count = f->getDests2(CUPS_HTTP_DEFAULT, &dests);
+    for (int i = 0; i < count; ++i) {
+        const QString name = destinationName(dests[i]);
+        result.names << name;
+        if (dests[i].is_default) result.defaultName = name;
+    }
+    f->freeDests(count, dests);
+    return result;
+}
 
 Resolution defaultResolution(const QString& queue) {
     Resolution result;
-    const Destination destination(queue);
+    const cups_library::Functions* f = cups_library::load();
+    if (!f) return result;
+    const Destination destination(*f, queue);
     if (!destination.dest() || !destination.info()) return result;
-    ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination.dest(),
-                                                destination.info(), "printer-resolution");
-    if (attr && ippGetValueTag(attr) == IPP_TAG_RESOLUTION) {
+    ipp_attribute_t* attr = f->findDestDefault(CUPS_HTTP_DEFAULT, destination.dest(),
+                                               destination.info(), "printer-resolution");
+    if (attr && f->ippGetValueTag(attr) == IPP_TAG_RESOLUTION) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
-        int xres = ippGetResolution(attr, 0, &yres, &units);
+        int xres = f->ippGetResolution(attr, 0, &yres, &units);
         if (units == IPP_RES_PER_CM) {
             xres = static_cast<int>(xres * 2.54 + 0.5);
             yres = static_cast<int>(yres * 2.54 + 0.5);
@@ -87,62 +128,64 @@ Resolution defaultResolution(const QString& queue) {
 
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
               const JobPaper& paper) {
-    const Destination destination(queue);
-    if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError()));
+    const cups_library::Functions& f = cups();
+    const Destination destination(f, queue);
+    if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError(f)));
 
     // The paper goes with the job, or the print system would use the
     // queue's default paper and fit the page onto it; the sheet is drawn
     // for the chosen paper's printable area and must not be rescaled.
-    Options options;
+    Options options(f);
     options.add("media", mediaOption(paper).toUtf8());
     options.add("print-scaling", "none");
 
     const QByteArray jobTitle = title.toUtf8();
     int jobId = 0;
-    if (!succeeded(cupsCreateDestJob(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(),
-                                     &jobId, jobTitle.constData(), options.count(),
-                                     options.options())) ||
+    if (!succeeded(f.createDestJob(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(), &jobId,
+                                   jobTitle.constData(), options.count(), options.options())) ||
         jobId <= 0) {
-        failPrint(lastCupsError());
+        failPrint(lastCupsError(f));
     }
 
     // From here on a failure must not leave the created job waiting for a
     // document that never comes.
     auto cancelAndFail = [&](const QString& reason) {
-        cupsCancelDestJob(CUPS_HTTP_DEFAULT, destination.dest(), jobId);
+        f.cancelDestJob(CUPS_HTTP_DEFAULT, destination.dest(), jobId);
         failPrint(reason);
     };
     if (afterJobCreated()) afterJobCreated()(jobId);
 
-    if (cupsStartDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(), jobId,
-                              jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr,
-                              1) != HTTP_STATUS_CONTINUE) {
-        cancelAndFail(lastCupsError());
+    if (f.startDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(), jobId,
+                            jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr,
+                            1) != HTTP_STATUS_CONTINUE) {
+        cancelAndFail(lastCupsError(f));
     }
     constexpr qsizetype kChunk = 64 * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
         const size_t length = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
-        if (cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) !=
+        if (f.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) !=
             HTTP_STATUS_CONTINUE) {
-            const QString reason = lastCupsError();
+            const QString reason = lastCupsError(f);
             // The request is still open; finishing it reads the answer.
-            cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
+            f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
             cancelAndFail(reason);
         }
     }
-    if (!succeeded(
-            cupsFinishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info()))) {
-        cancelAndFail(lastCupsError());
+    if (!succeeded(f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info()))) {
+        cancelAndFail(lastCupsError(f));
     }
     return jobId;
 }
 
 std::optional<QString> unreachableReason() {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                5000, nullptr);
+    const char* why = nullptr;
+    const cups_library::Functions* f = cups_library::load(&why);
+    if (!f) return QString::fromLocal8Bit(why ? why : "libcups.so.2");
+    http_t* http = f->httpConnect2(f->server(), f->ippPort(), nullptr, AF_UNSPEC, f->encryption(), 1,
+                                   5000, nullptr);
     // A failed connection leaves the system's reason as the last error.
-    if (!http) return QStringLiteral("%1: %2").arg(QString::fromUtf8(cupsServer()), lastCupsError());
-    httpClose(http);
+    if (!http) return QStringLiteral("%1: %2").arg(QString::fromUtf8(f->server()), lastCupsError(*f));
+    f->httpClose(http);
     return std::nullopt;
 }
 

@@ -1,12 +1,17 @@
 // The print queue where no CUPS is available: the queue's defaults are
 // unknown (the printer object falls back to 600 dpi) and a finished job
 // cannot be handed on; the built-in PDF printer still works.
+#include <QPrinterInfo>
 #include <utility>
 
 #include "platform/error.h"
 #include "platform/print_queue.h"
 
 namespace vex::print_queue {
+
+Queues queues() {
+    return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
+}
 
 Resolution defaultResolution(const QString& /*queue*/) { return {}; }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+// libcups, loaded when a print queue is first needed rather than when the
+// program starts: the library brings some twenty others with it (TLS,
+// Kerberos, service discovery), which a PDF export or a start-up that
+// never reaches a queue has no use for. Only the declarations of the
+// header are used; every function is reached through this table.
+#include <cups/cups.h>
+
+namespace vex::cups_library {
+
+struct Functions {
+    decltype(&::cupsGetNamedDest) getNamedDest;
+    decltype(&::cupsGetDests2) getDests2;
+    decltype(&::cupsFreeDests) freeDests;
+    decltype(&::cupsCopyDestInfo) copyDestInfo;
+    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsFindDestDefault) findDestDefault;
+    decltype(&::ippGetValueTag) ippGetValueTag;
+    decltype(&::ippGetResolution) ippGetResolution;
+    decltype(&::cupsAddOption) addOption;
+    decltype(&::cupsFreeOptions) freeOptions;
+    decltype(&::cupsCreateDestJob) createDestJob;
+    decltype(&::cupsCancelDestJob) cancelDestJob;
+    decltype(&::cupsStartDestDocument) startDestDocument;
+    decltype(&::cupsWriteRequestData) writeRequestData;
+    decltype(&::cupsFinishDestDocument) finishDestDocument;
+    decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::httpConnect2) httpConnect2;
+    decltype(&::httpClose) httpClose;
+    decltype(&::cupsServer) server;
+    decltype(&::ippPort) ippPort;
+    decltype(&::cupsEncryption) encryption;
+};
+
+// The library's functions, loaded on the first call; nothing when the
+// library or one of its functions cannot be found (then `why` says so).
+const Functions* load(const char** why = nullptr);
+
+}  // namespace vex::cups_library
