@@ -32,8 +32,6 @@ Loaded loadOnce() {
                 find(library, "cupsFreeDests", f.freeDests) &&
                 find(library, "cupsCopyDestInfo", f.copyDestInfo) &&
                 find(library, "cupsFreeDestInfo", f.freeDestInfo) &&
-                find(library, "cupsFindDestDefault", f.findDestDefault) &&
-                find(library, "ippGetValueTag", f.ippGetValueTag) &&
                 find(library, "ippGetResolution", f.ippGetResolution) &&
                 find(library, "cupsAddOption", f.addOption) &&
                 find(library, "cupsFreeOptions", f.freeOptions) &&
@@ -47,7 +45,13 @@ Loaded loadOnce() {
                 find(library, "httpClose", f.httpClose) &&
                 find(library, "cupsServer", f.server) &&
                 find(library, "ippPort", f.ippPort) &&
-                find(library, "cupsEncryption", f.encryption);
+                find(library, "cupsEncryption", f.encryption) &&
+                find(library, "ippNewRequest", f.ippNewRequest) &&
+                find(library, "ippAddString", f.ippAddString) &&
+                find(library, "ippAddStrings", f.ippAddStrings) &&
+                find(library, "cupsDoRequest", f.doRequest) &&
+                find(library, "ippFindAttribute", f.ippFindAttribute) &&
+                find(library, "ippDelete", f.ippDelete);
     if (!loaded.ok) loaded.error = dlerror();
     return loaded;
 }

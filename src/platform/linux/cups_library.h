@@ -15,8 +15,6 @@ struct Functions {
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;
-    decltype(&::cupsFindDestDefault) findDestDefault;
-    decltype(&::ippGetValueTag) ippGetValueTag;
     decltype(&::ippGetResolution) ippGetResolution;
     decltype(&::cupsAddOption) addOption;
     decltype(&::cupsFreeOptions) freeOptions;
@@ -31,6 +29,12 @@ struct Functions {
     decltype(&::cupsServer) server;
     decltype(&::ippPort) ippPort;
     decltype(&::cupsEncryption) encryption;
+    decltype(&::ippNewRequest) ippNewRequest;
+    decltype(&::ippAddString) ippAddString;
+    decltype(&::ippAddStrings) ippAddStrings;
+    decltype(&::cupsDoRequest) doRequest;
+    decltype(&::ippFindAttribute) ippFindAttribute;
+    decltype(&::ippDelete) ippDelete;
 };
 
 // The library's functions, loaded on the first call; nothing when the

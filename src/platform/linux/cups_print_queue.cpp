@@ -2,6 +2,7 @@
 // destinations' IPP attributes; jobs created on the destination and their
 // PDF streamed from memory, so that nothing is written to disk on the way.
 // libcups is loaded when first needed (cups_library.h).
+#include <QUrl>
 #include <algorithm>
 #include <utility>
 
@@ -109,11 +110,19 @@ Resolution defaultResolution(const QString& queue) {
     Resolution result;
     const cups_library::Functions* f = cups_library::load();
     if (!f) return result;
-    const Destination destination(*f, queue);
-    if (!destination.dest() || !destination.info()) return result;
-    ipp_attribute_t* attr = f->findDestDefault(CUPS_HTTP_DEFAULT, destination.dest(),
-                                               destination.info(), "printer-resolution");
-    if (attr && f->ippGetValueTag(attr) == IPP_TAG_RESOLUTION) {
+    // Only the one attribute is asked for: the destination's whole
+    // description (every paper with its margins) is many times larger and
+    // would be read at every start-up.
+    ipp_t* request = f->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = QByteArrayLiteral("ipp://localhost/printers/") + QUrl::toPercentEncoding(queue);
+    f->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    const char* const wanted[] = {"printer-resolution-default"};
+    f->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
+                     wanted);
+    ipp_t* response = f->doRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
+    if (!response) return result;
+    ipp_attribute_t* attr = f->ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION);
+    if (attr) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
         int xres = f->ippGetResolution(attr, 0, &yres, &units);
@@ -123,6 +132,7 @@ Resolution defaultResolution(const QString& queue) {
         }
         result = {xres, yres};
     }
+    f->ippDelete(response);
     return result;
 }
 
