@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "device/device_info_page.h"
 #include "platform/app_context.h"
@@ -68,15 +69,26 @@ TEST_F(InfoPrintPdfTest, TheInformationFileArrivesAsLinesOfTextFromTheTopLeft) {
         << "lines are short; the right half stays white";
 }
 
+// The pages 200 lines take follow from the line height of the font the
+// job really prints in, measured on a job of the same printer: no font of
+// this machine is assumed.
 TEST_F(InfoPrintPdfTest, AFullPageContinuesOnTheNextPage) {
+    printer.BeginDoc();
+    Canvas& probe = printer.canvas();
+    probe.font.height = printerFontHeight(probe.font.height, printer.GetDeviceCaps(DeviceCap::LogPixelsY));
+    const int lineHeight = std::max(1, probe.TextHeight(QStringLiteral("Wg")));
+    printer.Abort();
+    const int linesPerPage = std::max(1, printer.PageHeight() / lineHeight);
+    constexpr int kLines = 200;
+    const int expectedPages = (kLines + linesPerPage - 1) / linesPerPage;
+    ASSERT_GE(expectedPages, 2) << "200 lines of " << lineHeight << " pixels fit one page";
     {
         TextPrinter output(printer);
-        // 9-point lines on an A4 page of the built-in printer: fewer than 100 fit.
-        for (int i = 0; i < 200; ++i) output.writeLine(QStringLiteral("line %1").arg(i));
+        for (int i = 0; i < kLines; ++i) output.writeLine(QStringLiteral("line %1").arg(i));
         output.close();
     }
     ASSERT_TRUE(test::waitForCompletePdf(pdf, 10000));
-    EXPECT_EQ(pdfPageCount(pdf), 3);
+    EXPECT_EQ(pdfPageCount(pdf), expectedPages);
 }
 
 }  // namespace

@@ -56,6 +56,40 @@ TEST_F(PrinterSetupTest, ChoosingAnotherPrinterKeepsTheChosenPaperWhenOffered) {
     EXPECT_EQ(choice.orientation, Orientation::Landscape);
 }
 
+// A printer list whose second printer offers other papers.
+class LabelPrinter : public test::FakePrinter {
+public:
+    QStringList PaperNamesOf(int index) const override {
+        if (index == 1) return {QStringLiteral("Label 62mm"), QStringLiteral("Letter")};
+        return FakePrinter::PaperNamesOf(index);
+    }
+};
+
+TEST(PrinterSetupPapers, ANewPrinterWithoutTheChosenPaperOffersItsFirstPaper) {
+    LabelPrinter printer;
+    printer.printers = {QStringLiteral("Office"), QStringLiteral("Label")};
+    printer.paperNames = {QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")};
+    printer.SetPrinterIndex(0);
+    const struct {
+        const char* chosen;
+        const char* shown;
+    } cases[] = {{"A3", "Label 62mm"}, {"A4", "Label 62mm"}, {"Letter", "Letter"}};
+    for (const auto& c : cases) {
+        PrinterSetupDialog dialog(printer);
+        dialog.paperBox()->setCurrentText(QString::fromLatin1(c.chosen));
+        dialog.printerBox()->setCurrentIndex(1);
+        EXPECT_EQ(dialog.paperBox()->count(), 2) << c.chosen;
+        EXPECT_EQ(dialog.paperBox()->currentText(), QString::fromLatin1(c.shown)) << c.chosen;
+        EXPECT_EQ(dialog.choice().paperName, QString::fromLatin1(c.shown)) << c.chosen;
+        // Back on the first printer, the paper shown is still one it has.
+        dialog.printerBox()->setCurrentIndex(0);
+        EXPECT_EQ(dialog.paperBox()->count(), 3) << c.chosen;
+        EXPECT_EQ(dialog.paperBox()->currentText(),
+                  QLatin1String(c.shown) == QLatin1String("Letter") ? QStringLiteral("Letter") : QStringLiteral("A4"))
+            << c.chosen;
+    }
+}
+
 TEST_F(PrinterSetupTest, ApplyingSetsOnlyWhatDiffers) {
     applyPrinterChoice(printer, currentChoice(printer));
     EXPECT_TRUE(printer.orientationChanges.empty());
