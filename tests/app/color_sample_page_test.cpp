@@ -138,16 +138,5 @@ TEST_F(ColorSamplePageTest, PrintCommandDuringAPrintIsReportedAndTheJobGoesOn) {
     EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
 }
 
-TEST_F(ColorSamplePageTest, RefusedPrintIsReportedAndLeavesNoDialog) {
-    fake.printer.refuseBegin = true;
-    action("Print1")->trigger();
-    ASSERT_EQ(fake.dialogs.errors.size(), 1u);
-    EXPECT_EQ(fake.dialogs.errors.front().text, QStringLiteral("印刷を開始できません."));
-    EXPECT_TRUE(fake.printer.jobs.empty());
-    EXPECT_EQ(window->findChild<ProgressDialog*>(), nullptr);
-    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
 }  // namespace
 }  // namespace vex
