@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -117,12 +118,20 @@ TEST_F(PrinterSetupTest, ARefusedChoiceSetsThePrinterBack) {
 }
 
 // The real dialog, run modally and answered by the test.
+// The dialog is looked for on every turn of its event loop for ten seconds
+// at most; then whatever modal window is open is closed, so that a dialog
+// that never shows fails the test instead of holding the run.
 bool runPrinterSetup(test::FakePrinter& printer, const std::function<void(PrinterSetupDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
+    QObject guard;  // drops a look still queued when the run ends
+    QDeadlineTimer deadline(10000);
+    std::function<void()> answerWhenShown = [&] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
+        if (dialog) return answer(*dialog);
+        if (!deadline.hasExpired()) return QTimer::singleShot(0, &guard, answerWhenShown);
+        ADD_FAILURE() << "no printer setup dialog appeared within ten seconds";
+        if (QWidget* other = QApplication::activeModalWidget()) other->close();
+    };
+    QTimer::singleShot(0, &guard, answerWhenShown);
     QtDialogs dialogs;
     return dialogs.printerSetup(printer, nullptr);
 }
