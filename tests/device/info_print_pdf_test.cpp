@@ -16,15 +16,6 @@
 namespace vex {
 namespace {
 
-// Pages of a PDF file as Qt writes it: one "/Type /Page" dictionary each.
-int pdfPageCount(const QString& file) {
-    QFile pdf(file);
-    if (!pdf.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray bytes = pdf.readAll();
-    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") +
-                            bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
-}
-
 bool darkIn(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
         for (int x = area.left(); x <= area.right(); ++x) {
@@ -88,7 +79,7 @@ TEST_F(InfoPrintPdfTest, AFullPageContinuesOnTheNextPage) {
         output.close();
     }
     ASSERT_TRUE(test::waitForCompletePdf(pdf, 10000));
-    EXPECT_EQ(pdfPageCount(pdf), expectedPages);
+    EXPECT_EQ(test::pdfInfoField(pdf, QStringLiteral("Pages")), std::optional<QString>(QString::number(expectedPages)));
 }
 
 }  // namespace
