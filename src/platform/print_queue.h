@@ -28,6 +28,13 @@ struct Resolution {
 };
 Resolution defaultResolution(const QString& queue);
 
+// A resolution as the print system gives it, in dots per inch: one given
+// per centimetre is converted, rounded to the nearest dot.
+inline Resolution resolutionPerInch(int x, int y, bool perCentimetre) {
+    if (!perCentimetre) return {x, y};
+    return {static_cast<int>(x * 2.54 + 0.5), static_cast<int>(y * 2.54 + 0.5)};
+}
+
 // The paper a job asks for: the queue's own name for it (its driver's key,
 // "A4", "Letter"), and the sheet in points for a size the driver has no
 // name for.

@@ -164,10 +164,17 @@ QString SystemPrinter::currentPaperName() const { return pageSize_.name(); }
 void SystemPrinter::setPaperName(const QString& name) {
     refuseWhilePrinting();
     ensureSelected();
-    for (const QPageSize& paper : papers_) {
-        if (paper.name().compare(name, Qt::CaseInsensitive) == 0 ||
-            paper.key().compare(name, Qt::CaseInsensitive) == 0 ||
-            QPageSize(paper.id()).name().compare(name, Qt::CaseInsensitive) == 0) {
+    // The paper's own name is looked for in the whole list first, then its
+    // key, then Qt's name of its size: a driver may call one paper "C5"
+    // and another "Envelope C5", and the name asked for is the one meant.
+    const std::function<QString(const QPageSize&)> namings[] = {
+        [](const QPageSize& paper) { return paper.name(); },
+        [](const QPageSize& paper) { return paper.key(); },
+        [](const QPageSize& paper) { return QPageSize(paper.id()).name(); },
+    };
+    for (const auto& naming : namings) {
+        for (const QPageSize& paper : papers_) {
+            if (naming(paper).compare(name, Qt::CaseInsensitive) != 0) continue;
             pageSize_ = paper;
             if (!isPdfPrinter()) {
                 const QPrinterInfo info = QPrinterInfo::printerInfo(names_.at(index_));

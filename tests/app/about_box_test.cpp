@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,10 +81,21 @@ TEST(AboutBox, EachCommandShowsAFreshBoxReadingVer41AndReleasesIt) {
     MainWindow window(fake.platform());
     std::vector<QPointer<AboutBox>> seen;
     std::vector<QString> versions;
+    // Looks for the box on every turn of its event loop, for ten seconds at
+    // most: a box that never shows ends the test instead of the run. The
+    // guard drops any look still queued when the test ends.
+    QObject guard;
+    QDeadlineTimer deadline;
+    bool gaveUp = false;
     std::function<void()> closeWhenShown = [&] {
         auto* box = qobject_cast<AboutBox*>(QApplication::activeModalWidget());
         if (!box) {
-            QTimer::singleShot(0, closeWhenShown);  // not shown yet: look again
+            if (!deadline.hasExpired()) {
+                QTimer::singleShot(0, &guard, closeWhenShown);  // not shown yet: look again
+                return;
+            }
+            gaveUp = true;
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
             return;
         }
         seen.emplace_back(box);
@@ -91,9 +103,11 @@ TEST(AboutBox, EachCommandShowsAFreshBoxReadingVer41AndReleasesIt) {
         box->closeButton()->click();
     };
     for (int i = 0; i < 2; ++i) {
-        QTimer::singleShot(0, closeWhenShown);
+        deadline.setRemainingTime(10000);
+        QTimer::singleShot(0, &guard, closeWhenShown);
         action(window, "About1")->trigger();
     }
+    EXPECT_FALSE(gaveUp) << "no About box appeared within ten seconds";
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(versions,
               (std::vector<QString>{QStringLiteral("Ver. 4.1"), QStringLiteral("Ver. 4.1")}));

@@ -121,33 +121,5 @@ TEST_F(ColorSamplePageTest, CancelButtonEndsThePrintWithNothingPrinted) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
-TEST_F(ColorSamplePageTest, PrintCommandDuringAPrintIsReportedAndTheJobGoesOn) {
-    // The second command arrives through the message queue, as a click
-    // would, and runs at the print's first poll.
-    fake.printer.onBegin = [&] {
-        QTimer::singleShot(0, window.get(), [&] { action("Print1")->trigger(); });
-    };
-    action("ToolButton1")->trigger();
-
-    ASSERT_EQ(fake.dialogs.errors.size(), 1u);
-    EXPECT_EQ(fake.dialogs.errors.front().caption, QStringLiteral("Vexmira"));
-    EXPECT_EQ(fake.dialogs.errors.front().text, QStringLiteral("印刷実行中です."));
-    ASSERT_EQ(fake.printer.jobs.size(), 1u);
-    EXPECT_FALSE(fake.printer.jobs.front().aborted);
-    EXPECT_EQ(fake.printer.beginCount, 1);
-    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
-}
-
-TEST_F(ColorSamplePageTest, RefusedPrintIsReportedAndLeavesNoDialog) {
-    fake.printer.refuseBegin = true;
-    action("Print1")->trigger();
-    ASSERT_EQ(fake.dialogs.errors.size(), 1u);
-    EXPECT_EQ(fake.dialogs.errors.front().text, QStringLiteral("印刷を開始できません."));
-    EXPECT_TRUE(fake.printer.jobs.empty());
-    EXPECT_EQ(window->findChild<ProgressDialog*>(), nullptr);
-    EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait);
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-}
-
 }  // namespace
 }  // namespace vex

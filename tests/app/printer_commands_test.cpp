@@ -198,11 +198,14 @@ TEST_F(PrinterCommandsTest, FailuresAreReportedAndNoJobIsLeftOpen) {
     struct Case {
         const char* what;
         std::function<void(test::FakePrinter&)> arrange;
+        const char* message;  // the box's text
     };
+    // Landscape: the portrait horizontal resolution is the vertical one.
     const Case cases[] = {
-        {"the printer refuses the job", [](test::FakePrinter& p) { p.refuseBegin = true; }},
-        {"a resolution below 1", [](test::FakePrinter& p) { p.dpiX = 0; }},
-        {"no printable size", [](test::FakePrinter& p) { p.failPageSize = true; }},
+        {"the printer refuses the job", [](test::FakePrinter& p) { p.refuseBegin = true; }, "印刷を開始できません."},
+        {"a resolution below 1", [](test::FakePrinter& p) { p.dpiX = 0; },
+         "プリンタの解像度が正しくありません (600x0 dpi)"},
+        {"no printable size", [](test::FakePrinter& p) { p.failPageSize = true; }, "プリンタが選択されていません."},
     };
     for (const Case& c : cases) {
         fake.printer = test::FakePrinter{};
@@ -211,7 +214,8 @@ TEST_F(PrinterCommandsTest, FailuresAreReportedAndNoJobIsLeftOpen) {
         c.arrange(fake.printer);
         fake.dialogs.errors.clear();
         action("Print1")->trigger();
-        EXPECT_EQ(fake.dialogs.errors.size(), 1u) << c.what;
+        ASSERT_EQ(fake.dialogs.errors.size(), 1u) << c.what;
+        EXPECT_EQ(fake.dialogs.errors[0].text, QString::fromUtf8(c.message)) << c.what;
         EXPECT_FALSE(fake.printer.Printing()) << c.what;
         EXPECT_TRUE(fake.printer.jobs.empty()) << c.what;
         EXPECT_EQ(fake.printer.orientation(), Orientation::Landscape) << c.what;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "device/device_info_page.h"
 #include "platform/app_context.h"
@@ -14,15 +15,6 @@
 
 namespace vex {
 namespace {
-
-// Pages of a PDF file as Qt writes it: one "/Type /Page" dictionary each.
-int pdfPageCount(const QString& file) {
-    QFile pdf(file);
-    if (!pdf.open(QIODevice::ReadOnly)) return -1;
-    const QByteArray bytes = pdf.readAll();
-    return static_cast<int>(bytes.count("/Type /Page\n") + bytes.count("/Type /Page ") +
-                            bytes.count("/Type /Page/") + bytes.count("/Type /Page>"));
-}
 
 bool darkIn(const QImage& image, const QRect& area) {
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -68,15 +60,26 @@ TEST_F(InfoPrintPdfTest, TheInformationFileArrivesAsLinesOfTextFromTheTopLeft) {
         << "lines are short; the right half stays white";
 }
 
+// The pages 200 lines take follow from the line height of the font the
+// job really prints in, measured on a job of the same printer: no font of
+// this machine is assumed.
 TEST_F(InfoPrintPdfTest, AFullPageContinuesOnTheNextPage) {
+    printer.BeginDoc();
+    Canvas& probe = printer.canvas();
+    probe.font.height = printerFontHeight(probe.font.height, printer.GetDeviceCaps(DeviceCap::LogPixelsY));
+    const int lineHeight = std::max(1, probe.TextHeight(QStringLiteral("Wg")));
+    printer.Abort();
+    const int linesPerPage = std::max(1, printer.PageHeight() / lineHeight);
+    constexpr int kLines = 200;
+    const int expectedPages = (kLines + linesPerPage - 1) / linesPerPage;
+    ASSERT_GE(expectedPages, 2) << "200 lines of " << lineHeight << " pixels fit one page";
     {
         TextPrinter output(printer);
-        // 9-point lines on an A4 page of the built-in printer: fewer than 100 fit.
-        for (int i = 0; i < 200; ++i) output.writeLine(QStringLiteral("line %1").arg(i));
+        for (int i = 0; i < kLines; ++i) output.writeLine(QStringLiteral("line %1").arg(i));
         output.close();
     }
     ASSERT_TRUE(test::waitForCompletePdf(pdf, 10000));
-    EXPECT_EQ(pdfPageCount(pdf), 3);
+    EXPECT_EQ(test::pdfInfoField(pdf, QStringLiteral("Pages")), std::optional<QString>(QString::number(expectedPages)));
 }
 
 }  // namespace

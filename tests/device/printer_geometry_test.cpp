@@ -21,17 +21,18 @@ protected:
 };
 
 TEST_F(PrinterGeometryTest, ReadsTheDriversFactsInTheCurrentOrientation) {
-    printer.offsetX = 100;
-    printer.offsetY = 60;
+    printer.setMargins(100, 60, 80, 40);
     ReadPrinterGeometry(printer);
     EXPECT_EQ(printerGeometry().OffsetX, 100);
     EXPECT_EQ(printerGeometry().OffsetY, 60);
     EXPECT_EQ(printerGeometry().PhysicalWidth, 4960);
     EXPECT_EQ(printerGeometry().PhysicalHeight, 7016);
 
+    // Landscape: the left margin is the portrait bottom one, the top the
+    // portrait left one.
     printer.setOrientation(Orientation::Landscape);
     ReadPrinterGeometry(printer);
-    EXPECT_EQ(printerGeometry().OffsetX, 60);
+    EXPECT_EQ(printerGeometry().OffsetX, 40);
     EXPECT_EQ(printerGeometry().OffsetY, 100);
     EXPECT_EQ(printerGeometry().PhysicalWidth, 7016);
     EXPECT_EQ(printerGeometry().PhysicalHeight, 4960);

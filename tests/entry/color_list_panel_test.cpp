@@ -68,6 +68,21 @@ TEST_F(ColorListPanelTest, SeventeenthAddWarnsAndAddsAllTheSame) {
     EXPECT_EQ(draws, 1);
 }
 
+// The warning starts with the 17th item: up to 16 are shown without one.
+TEST_F(ColorListPanelTest, TheWarningBoundaryLiesBetweenTheSixteenthAndSeventeenthItem) {
+    const struct {
+        int before;
+        bool warns;
+    } cases[] = {{0, false}, {14, false}, {15, false}, {16, true}, {17, true}};
+    for (const auto& c : cases) {
+        fake.dialogs.warnings.clear();
+        setList(QStringList(c.before, QStringLiteral("000000")), -1);
+        add(QStringLiteral("0000FF"));
+        EXPECT_EQ(fake.dialogs.warnings.size(), c.warns ? 1u : 0u) << "add to " << c.before << " items";
+        EXPECT_EQ(panel.items().size(), c.before + 1) << c.before;
+    }
+}
+
 TEST_F(ColorListPanelTest, ColourDialogFillsTheEntryAndRemembersOnlyConfirmedColours) {
     fake.dialogs.colors = {clRed, std::nullopt, 0x00123456};
     panel.onChooseColorClicked();

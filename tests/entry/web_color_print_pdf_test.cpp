@@ -3,14 +3,13 @@
 #include <QColor>
 #include <QImage>
 #include <QListWidget>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "entry/web_color_page.h"
 #include "platform/app_context.h"
 #include "platform/system_printer.h"
 #include "support/fake_platform.h"
+#include "support/pdf_raster.h"
 
 namespace vex {
 namespace {
@@ -18,8 +17,7 @@ namespace {
 // The print through the real printer object into a PDF file, rasterised
 // and sampled: the colours that reach the paper are the catalogue's.
 TEST(WebColorPrintPdf, RedAndBlueReachThePaperExactly) {
-    const QString rasteriser = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-    if (rasteriser.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString pdf = dir.filePath(QStringLiteral("web.pdf"));
@@ -41,13 +39,9 @@ TEST(WebColorPrintPdf, RedAndBlueReachThePaperExactly) {
     page.PrintWebColors();
     EXPECT_EQ(printer.orientation(), Orientation::Portrait);
 
-    QProcess process;
-    process.start(rasteriser,
-                  {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
-                   QStringLiteral("-singlefile"), pdf, dir.filePath(QStringLiteral("page"))});
-    ASSERT_TRUE(process.waitForFinished(30000));
-    ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-    const QImage image(dir.filePath(QStringLiteral("page.png")));
+    const std::optional<QImage> page1 = test::rasterisePdf(pdf, 50);
+    ASSERT_TRUE(page1);
+    const QImage& image = *page1;
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), image.height()) << "the sheet prints landscape";
 

@@ -77,8 +77,10 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
         QFile::setPermissions(folder(), test::kOpenToAll);
         QFile::setPermissions(later(), test::kOpenToAll);
 
-        fake.printer.setOrientation(Orientation::Landscape);
+        // Turned once the start-up has chosen the printer, which takes the
+        // printer's own portrait setup.
         window = std::make_unique<MainWindow>(fake.platform());
+        fake.printer.setOrientation(Orientation::Landscape);
         window->findChild<ColorListPanel*>()->setItems(QStringList(2000, QStringLiteral("FFFFFF")));
     }
     void TearDown() override { QFile::setPermissions(folder(), test::kOpenToAll); }

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPageSize>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -144,6 +145,26 @@ TEST_F(QueueFaults, AQueueGoneAfterTheJobIsCreatedIsThePrintersError) {
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(printer.lastJobId(), 0);  // no job reported as handed on
     EXPECT_TRUE(test::waitForQueueOutput(created, 1000).isEmpty());
+}
+
+TEST_F(QueueFaults, AQueueThatLeftStaysChosenWithItsSetupWhenTheListIsReadAgain) {
+    const QString name = queue->name();
+    const QString letter = QPageSize(QPageSize::Letter).key();
+    printer.setPaperName(letter);
+    const QString paper = printer.currentPaperName();
+    printer.setOrientation(Orientation::Landscape);
+    ASSERT_TRUE(queue->remove());
+    printer.Refresh();
+    EXPECT_EQ(printer.PrinterName(), name);
+    EXPECT_EQ(printer.Printers().count(name), 1);
+    EXPECT_EQ(printer.Printers().constLast(), SystemPrinter::pdfPrinterName());
+    EXPECT_EQ(printer.currentPaperName(), paper);
+    EXPECT_EQ(printer.orientation(), Orientation::Landscape);
+    // Its jobs fail with the print system's reason until another is chosen.
+    printer.BeginDoc();
+    printer.canvas().Rectangle(0, 0, 500, 500);
+    EXPECT_THROW(printer.EndDoc(), PrinterError);
+    EXPECT_FALSE(printer.Printing());
 }
 
 // Presses nothing: stops the whole program with SIGTERM as the print

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -56,6 +57,40 @@ TEST_F(PrinterSetupTest, ChoosingAnotherPrinterKeepsTheChosenPaperWhenOffered) {
     EXPECT_EQ(choice.orientation, Orientation::Landscape);
 }
 
+// A printer list whose second printer offers other papers.
+class LabelPrinter : public test::FakePrinter {
+public:
+    QStringList PaperNamesOf(int index) const override {
+        if (index == 1) return {QStringLiteral("Label 62mm"), QStringLiteral("Letter")};
+        return FakePrinter::PaperNamesOf(index);
+    }
+};
+
+TEST(PrinterSetupPapers, ANewPrinterWithoutTheChosenPaperOffersItsFirstPaper) {
+    LabelPrinter printer;
+    printer.printers = {QStringLiteral("Office"), QStringLiteral("Label")};
+    printer.paperNames = {QStringLiteral("A4"), QStringLiteral("Letter"), QStringLiteral("A3")};
+    printer.SetPrinterIndex(0);
+    const struct {
+        const char* chosen;
+        const char* shown;
+    } cases[] = {{"A3", "Label 62mm"}, {"A4", "Label 62mm"}, {"Letter", "Letter"}};
+    for (const auto& c : cases) {
+        PrinterSetupDialog dialog(printer);
+        dialog.paperBox()->setCurrentText(QString::fromLatin1(c.chosen));
+        dialog.printerBox()->setCurrentIndex(1);
+        EXPECT_EQ(dialog.paperBox()->count(), 2) << c.chosen;
+        EXPECT_EQ(dialog.paperBox()->currentText(), QString::fromLatin1(c.shown)) << c.chosen;
+        EXPECT_EQ(dialog.choice().paperName, QString::fromLatin1(c.shown)) << c.chosen;
+        // Back on the first printer, the paper shown is still one it has.
+        dialog.printerBox()->setCurrentIndex(0);
+        EXPECT_EQ(dialog.paperBox()->count(), 3) << c.chosen;
+        EXPECT_EQ(dialog.paperBox()->currentText(),
+                  QLatin1String(c.shown) == QLatin1String("Letter") ? QStringLiteral("Letter") : QStringLiteral("A4"))
+            << c.chosen;
+    }
+}
+
 TEST_F(PrinterSetupTest, ApplyingSetsOnlyWhatDiffers) {
     applyPrinterChoice(printer, currentChoice(printer));
     EXPECT_TRUE(printer.orientationChanges.empty());
@@ -83,12 +118,20 @@ TEST_F(PrinterSetupTest, ARefusedChoiceSetsThePrinterBack) {
 }
 
 // The real dialog, run modally and answered by the test.
+// The dialog is looked for on every turn of its event loop for ten seconds
+// at most; then whatever modal window is open is closed, so that a dialog
+// that never shows fails the test instead of holding the run.
 bool runPrinterSetup(test::FakePrinter& printer, const std::function<void(PrinterSetupDialog&)>& answer) {
-    QTimer::singleShot(0, [answer] {
+    QObject guard;  // drops a look still queued when the run ends
+    QDeadlineTimer deadline(10000);
+    std::function<void()> answerWhenShown = [&] {
         auto* dialog = qobject_cast<PrinterSetupDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        answer(*dialog);
-    });
+        if (dialog) return answer(*dialog);
+        if (!deadline.hasExpired()) return QTimer::singleShot(0, &guard, answerWhenShown);
+        ADD_FAILURE() << "no printer setup dialog appeared within ten seconds";
+        if (QWidget* other = QApplication::activeModalWidget()) other->close();
+    };
+    QTimer::singleShot(0, &guard, answerWhenShown);
     QtDialogs dialogs;
     return dialogs.printerSetup(printer, nullptr);
 }

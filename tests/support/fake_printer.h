@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QStringList>
 #include <functional>
 #include <memory>
@@ -11,16 +12,22 @@
 
 namespace vex::test {
 
-// A printer whose every fact and failure a test sets. Facts are given for
-// portrait and turned for landscape, as a driver reports them. Finished
-// and abandoned jobs are kept with what was drawn on their page.
+// A printer whose every fact and failure a test sets, behaving as the
+// real one does where the program depends on it (the printer contract
+// suite in tests/platform/printer_contract_test.cpp runs against both):
+// choosing a printer takes that printer's default paper and portrait;
+// with no printer chosen, its facts and jobs throw; the job's title is the
+// one set when the job begins. Facts are given for portrait and turned for
+// landscape as the print system turns the page (the content's top along
+// the paper's left edge, so the landscape left margin is the portrait
+// bottom one). Finished and abandoned jobs are kept with what was drawn.
 class FakePrinter : public Printer {
 public:
     struct Job {
         QString title;
         Orientation orientation;
         std::vector<RecordingCanvas::Call> calls;
-        bool aborted = false;
+        bool aborted = false;  // abandoned, or its end failed: nothing reached the printer
         int pages = 1;
     };
 
@@ -34,14 +41,23 @@ public:
     int offsetX = 0, offsetY = 0;
     int pageWidth = 4960, pageHeight = 7016;
     int paperCode = 9;
+    // The current paper; choosing a printer sets it to that printer's
+    // default paper (defaultPapers by printer name, else defaultPaper).
     QString paperName = QStringLiteral("A4");
+    QString defaultPaper = QStringLiteral("A4");
+    QMap<QString, QString> defaultPapers;
     QStringList paperNames{QStringLiteral("A4"), QStringLiteral("Letter")};
+    // The print system's key of each paper of paperNames, in the same
+    // order; setPaperName takes a name or a key, regardless of case.
+    QStringList paperKeys{QStringLiteral("A4"), QStringLiteral("Letter")};
     QStringList fonts{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
     bool failDeviceCaps = false;   // no device context
     bool failPageSize = false;     // printable size unreadable
     bool failPaperCode = false;    // no device mode
     bool failPaperNames = false;   // the driver's paper list cannot be read
     bool refuseBegin = false;      // the printer refuses a job
+    bool failEndDoc = false;       // the job cannot be handed on when it ends
+    bool failNewPage = false;      // no further page can be started
     // Called after each BeginDoc, e.g. to press cancel.
     std::function<void()> onBegin;
 
@@ -79,17 +95,26 @@ public:
     bool Printing() const override { return canvas_ != nullptr; }
     Canvas& canvas() override;
 
+    // Sets the printable area from the portrait margins around it, in
+    // device pixels, on the current sheet size.
+    void setMargins(int left, int top, int right, int bottom);
+
     // The canvas of the open job, for inspecting it while it runs.
     RecordingCanvas* openCanvas() { return canvas_.get(); }
 
 private:
     bool landscape() const { return orientation_ == Orientation::Landscape; }
+    void ensureSelected() const;
+    // The portrait margins the printable area leaves.
+    int rightMargin() const { return physicalWidth - offsetX - pageWidth; }
+    int bottomMargin() const { return physicalHeight - offsetY - pageHeight; }
 
     int index_ = -1;
     Orientation orientation_ = Orientation::Portrait;
     QString title_;
     std::unique_ptr<RecordingCanvas> canvas_;
     Orientation jobOrientation_ = Orientation::Portrait;
+    QString jobTitle_;
     int jobPages_ = 1;
 };
 

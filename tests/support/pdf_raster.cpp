@@ -59,6 +59,21 @@ std::optional<QSizeF> pdfPageSizePoints(const QString& pdfFile) {
     return points;
 }
 
+std::optional<QString> pdfInfoField(const QString& pdfFile, const QString& field) {
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty()) return std::nullopt;
+    QProcess process;
+    process.start(pdfinfo, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfFile});
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        return std::nullopt;
+    }
+    const QString prefix = field + QLatin1Char(':');
+    for (const QString& line : QString::fromUtf8(process.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(prefix)) return line.mid(prefix.size()).trimmed();
+    }
+    return std::nullopt;
+}
+
 bool waitForCompletePdf(const QString& pdfFile, int timeoutMs) {
     return QTest::qWaitFor([&pdfFile] { return completePdf(pdfFile); }, timeoutMs);
 }

@@ -18,6 +18,10 @@ std::optional<QImage> rasterisePdf(const QString& pdfFile, int dpi);
 // page as it lies, turned when the page says so), or nothing.
 std::optional<QSizeF> pdfPageSizePoints(const QString& pdfFile);
 
+// A field of the document's information as poppler's pdfinfo prints it
+// ("Title", "Pages"), or nothing.
+std::optional<QString> pdfInfoField(const QString& pdfFile, const QString& field);
+
 // Waits until the file exists and is a complete PDF (its last bytes hold
 // "%%EOF"), as a print system writes it; false after `timeoutMs`.
 bool waitForCompletePdf(const QString& pdfFile, int timeoutMs);

@@ -125,12 +125,8 @@ Resolution defaultResolution(const QString& queue) {
     if (attr) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
-        int xres = f->ippGetResolution(attr, 0, &yres, &units);
-        if (units == IPP_RES_PER_CM) {
-            xres = static_cast<int>(xres * 2.54 + 0.5);
-            yres = static_cast<int>(yres * 2.54 + 0.5);
-        }
-        result = {xres, yres};
+        const int xres = f->ippGetResolution(attr, 0, &yres, &units);
+        result = resolutionPerInch(xres, yres, units == IPP_RES_PER_CM);
     }
     f->ippDelete(response);
     return result;
