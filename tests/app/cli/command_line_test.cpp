@@ -287,11 +287,22 @@ TEST_F(Program, APictureThatCannotBeAllocatedIsOneMessage) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer maps its shadow memory past any address-space
+    // limit; its own allocator refuses the picture instead, as malloc does,
+    // and its note of that goes to a log of its own, not standard error.
+    env.insert(QStringLiteral("ASAN_OPTIONS"),
+               QStringLiteral("detect_leaks=0:allocator_may_return_null=1:max_allocation_size_mb=768:log_path=") +
+                   path("asan"));
+    const QString limit = QStringLiteral("exec \"$0\" \"$@\"");
+#else
+    const QString limit = QStringLiteral("ulimit -v 786432 && exec \"$0\" \"$@\"");
+#endif
     shell.setProcessEnvironment(env);
     shell.setWorkingDirectory(dir.path());
     // 1 GiB of pixels under an address space of 768 MiB.
     shell.start(QStringLiteral("bash"),
-                {QStringLiteral("-c"), QStringLiteral("ulimit -v 786432 && exec \"$0\" \"$@\""),
+                {QStringLiteral("-c"), limit,
                  QStringLiteral(VEXMIRA_BINARY), QStringLiteral("--export"), path("big.png"),
                  QStringLiteral("--size"), QStringLiteral("16384x16384")});
     ASSERT_TRUE(shell.waitForFinished(120000));
