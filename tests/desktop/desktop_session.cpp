@@ -105,6 +105,18 @@ bool DesktopSession::start(const QString& openboxConfig) {
             QStringLiteral("the locale ja_JP.UTF-8 is not generated (scripts/install-deps)"));
     std::setlocale(LC_ALL, "C");
 
+    // On a loaded machine the window manager has been seen to end as it
+    // started (once, in a sanitizer run beside other work); a fresh server
+    // and window manager are tried again before the desktop counts as
+    // missing, so that only a desktop that cannot start fails the tests.
+    for (int attempt = 1; attempt <= 3; ++attempt) {
+        if (startServers(xvfb, openbox, openboxConfig)) return true;
+    }
+    return false;
+}
+
+bool DesktopSession::startServers(const QString& xvfb, const QString& openbox,
+                                  const QString& openboxConfig) {
     // Xvfb picks a free display and writes its number to the pipe.
     int fds[2];
     if (::pipe(fds) != 0) return fail(QStringLiteral("no pipe for Xvfb"));

@@ -24,6 +24,8 @@ class DesktopSession {
 
   private:
     bool fail(const QString& why);
+    // One try at starting the X server and the window manager.
+    bool startServers(const QString& xvfb, const QString& openbox, const QString& openboxConfig);
 
     pid_t xvfb_ = -1;
     pid_t openbox_ = -1;
