@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "app/pages/color_samples.h"
@@ -22,6 +21,7 @@
 #include "support/cups_admin.h"
 #include "support/fake_platform.h"
 #include "support/print_queue_output.h"
+#include "support/program_run.h"
 
 #ifdef Q_OS_UNIX
 #include <signal.h>
@@ -33,35 +33,21 @@
 namespace vex {
 namespace {
 
-struct ProgramResult {
-    int status = -1;
-    QString err;
-};
+using test::ProgramRun;
 
 // The program with a file size limit of `limitKiB` (none for 0), as a
 // full disk binds it, and the temporary folder `tmp`.
-ProgramResult runProgram(const QStringList& args, const QString& workDir, const QString& tmp, int limitKiB) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+ProgramRun runProgram(const QStringList& args, const QString& workDir, const QString& tmp, int limitKiB) {
+    QProcessEnvironment env = test::environmentWithoutDisplay();
     env.insert(QStringLiteral("TMPDIR"), tmp);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
     env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
     // A write past the limit fails with EFBIG instead of ending the program.
     const QString script = limitKiB > 0 ? QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(limitKiB)
                                         : QStringLiteral("exec \"$0\" \"$@\"");
-    process.start(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, QStringLiteral(VEXMIRA_BINARY)} + args);
-    ProgramResult run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return test::runProgram(QStringLiteral("/bin/sh"),
+                            QStringList{QStringLiteral("-c"), script, QStringLiteral(VEXMIRA_BINARY)} + args, env,
+                            workDir);
 }
 
 QByteArray contents(const QString& file) {
@@ -88,13 +74,13 @@ class ExportFaults : public ::testing::Test {
 
 TEST_F(ExportFaults, AFullFolderFailsWithItsReasonAndKeepsTheEarlierPdf) {
     const QString pdf = out() + QStringLiteral("/good.pdf");
-    const ProgramResult first = runProgram({QStringLiteral("--export"), pdf}, work.path(), tmp(), 0);
+    const ProgramRun first = runProgram({QStringLiteral("--export"), pdf}, work.path(), tmp(), 0);
     ASSERT_EQ(first.status, 0) << first.err.toStdString();
     const QByteArray earlier = contents(pdf);
     ASSERT_GT(earlier.size(), 16 * 1024) << "the sheet must be larger than the limit below";
 
     // Room for 16 KiB only: the new PDF cannot be written whole.
-    const ProgramResult full = runProgram({QStringLiteral("--export"), pdf, QStringLiteral("--identifiers"), QStringLiteral("off")},
+    const ProgramRun full = runProgram({QStringLiteral("--export"), pdf, QStringLiteral("--identifiers"), QStringLiteral("off")},
                                 work.path(), tmp(), 16);
     EXPECT_EQ(full.status, 1) << full.err.toStdString();
     EXPECT_TRUE(full.err.contains(QStringLiteral("good.pdf"))) << full.err.toStdString();
@@ -108,7 +94,7 @@ TEST_F(ExportFaults, ThePrintNeedsNoTemporaryFolder) {
     // A temporary folder that cannot take a file: the export goes on, as
     // the job's PDF is made in memory.
     const QString pdf = out() + QStringLiteral("/sheet.pdf");
-    const ProgramResult run = runProgram({QStringLiteral("--export"), pdf}, work.path(),
+    const ProgramRun run = runProgram({QStringLiteral("--export"), pdf}, work.path(),
                                work.filePath(QStringLiteral("no-such-folder")), 0);
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(contents(pdf).startsWith("%PDF"));

@@ -12,6 +12,7 @@
 #include "support/cups_admin.h"
 #include "support/pdf_raster.h"
 #include "support/print_queue_output.h"
+#include "support/program_run.h"
 
 namespace vex {
 namespace {
@@ -107,36 +108,19 @@ TEST(CommandLine, SheetsHaveDistinctNamesAndOptions) {
 
 // --- the program itself ------------------------------------------------------
 
-struct ProgramRun {
-    int status = -1;
-    QByteArray out;
-    QString err;
-};
+using test::ProgramRun;
+
 
 // Runs the program as a user would on a machine with no display: no
 // DISPLAY, no platform chosen. `noPrinter` also cuts it off from the print
 // system, as on a machine without printers.
 ProgramRun runVexmira(const QStringList& args, bool noPrinter, const QString& workDir) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+    QProcessEnvironment env = test::environmentWithoutDisplay();
     // A private runtime folder keeps Qt from warning about a missing one.
     static QTemporaryDir runtime;
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     if (noPrinter) env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(VEXMIRA_BINARY), args);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return test::runProgram(QStringLiteral(VEXMIRA_BINARY), args, env, workDir);
 }
 
 QStringList lines(const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }

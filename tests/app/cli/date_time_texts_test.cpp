@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
+#include "support/program_run.h"
+
 namespace vex {
 namespace {
 
@@ -26,33 +28,16 @@ QDateTime japanNow() {
     return now.addMSecs(-now.time().msec());
 }
 
-struct ProgramRun {
-    int status = -1;
-    QString err;
-};
+using test::ProgramRun;
 
 ProgramRun runVexmira(const QStringList& args, const QString& workDir) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name :
-         {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANG", "LANGUAGE", "LC_TIME"})
-        env.remove(QString::fromLatin1(name));
+    QProcessEnvironment env = test::environmentWithoutDisplay();
+    for (const char* name : {"LANG", "LANGUAGE", "LC_TIME"}) env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("ja_JP.UTF-8"));
     env.insert(QStringLiteral("TZ"), QStringLiteral("JST-9"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
     env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(VEXMIRA_BINARY), args);
-    ProgramRun run;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return run;
-    }
-    run.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.err = QString::fromUtf8(process.readAllStandardError());
-    return run;
+    return test::runProgram(QStringLiteral(VEXMIRA_BINARY), args, env, workDir);
 }
 
 // Checks that `date` and `time` are the short date and long time of a
