@@ -184,10 +184,8 @@ INSTANTIATE_TEST_SUITE_P(Sheets, CancelAtEveryPoll, ::testing::ValuesIn(kPollCas
 class CancelOverThePrintSystem : public ::testing::TestWithParam<PollCase> {
   protected:
     void SetUp() override {
-        queue = test::temporaryQueueForTest(printer.Printers());
+        queue = test::temporaryQueueChosenOn(printer);
         if (!queue) return;
-        printer.refreshPrinters();
-        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
         printer.setOrientation(GetParam().orientation);
     }
 

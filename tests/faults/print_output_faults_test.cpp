@@ -106,10 +106,7 @@ TEST_F(ExportFaults, ThePrintNeedsNoTemporaryFolder) {
 class QueueFaults : public ::testing::Test {
   protected:
     void SetUp() override {
-        queue = test::temporaryQueueForTest(printer.Printers());
-        if (!queue) return;
-        printer.refreshPrinters();
-        printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
+        queue = test::temporaryQueueChosenOn(printer);
     }
     void TearDown() override { print_queue::setAfterJobCreatedHook({}); }
 

@@ -21,10 +21,8 @@ namespace {
 // job per queue at a time).
 TEST(QueuePapers, EveryPaperArrivesOnThePaperChosenInBothOrientations) {
     SystemPrinter printer;
-    const std::unique_ptr<test::TemporaryQueue> queue = test::temporaryQueueForTest(printer.Printers());
+    const std::unique_ptr<test::TemporaryQueue> queue = test::temporaryQueueChosenOn(printer);
     if (!queue) return;
-    printer.refreshPrinters();
-    printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
     ASSERT_EQ(printer.PrinterName(), queue->name());
     const QStringList papers = printer.PaperNames();
     ASSERT_GT(papers.size(), 10);

@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/system_printer.h"
 #include "support/print_queue_output.h"
 
 namespace vex::test {
@@ -112,6 +113,14 @@ std::unique_ptr<TemporaryQueue> temporaryQueueForTest(const QStringList& printer
                            queue->errorString().toStdString());
         return nullptr;
     }
+    return queue;
+}
+
+std::unique_ptr<TemporaryQueue> temporaryQueueChosenOn(SystemPrinter& printer) {
+    std::unique_ptr<TemporaryQueue> queue = temporaryQueueForTest(printer.Printers());
+    if (!queue) return queue;
+    printer.refreshPrinters();
+    printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
     return queue;
 }
 

@@ -4,6 +4,10 @@
 #include <QStringList>
 #include <memory>
 
+namespace vex {
+class SystemPrinter;
+}
+
 namespace vex::test {
 
 // The print system's administration tools (lpadmin, cupsreject, lpstat,
@@ -57,5 +61,9 @@ class TemporaryQueue {
 // test is failed or skipped as printSystemMissing says, and the result is
 // empty.
 std::unique_ptr<TemporaryQueue> temporaryQueueForTest(const QStringList& printers);
+
+// The same, chosen as the current printer of `printer` (its list read
+// again); empty as above.
+std::unique_ptr<TemporaryQueue> temporaryQueueChosenOn(SystemPrinter& printer);
 
 }  // namespace vex::test
