@@ -16,6 +16,7 @@
 
 #include "app/about_box.h"
 #include "app/help_links.h"
+#include "app/page_tabs.h"
 #include "app/hints.h"
 #include "app/pages/color_sample_page.h"
 #include "app/pages/print_area_page.h"
@@ -95,47 +96,138 @@ void MainWindow::guarded(const std::function<void()>& command) {
     runGuarded(context_.dialogs(), this, command);
 }
 
+namespace {
+
+// The tabs in their order.
+enum PageTab : int {
+    ColorSamplesTab,
+    GradationTab,
+    SpecifiedColorsTab,
+    WebColorsTab,
+    PrintAreaTab,
+    DeviceInfoTab,
+};
+
+struct PageCaption {
+    QString caption;
+    QString hint;
+    int helpContext;
+};
+
+PageCaption pageCaption(int tab) {
+    switch (tab) {
+    case ColorSamplesTab:
+        return {QStringLiteral("色見本の表示"),
+                QStringLiteral("色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに"
+                               "調整します。"),
+                27};
+    case GradationTab:
+        return {QStringLiteral("階調見本の表示"), QString(), 163};
+    case SpecifiedColorsTab:
+        return {QStringLiteral("指定色の表示"), QString(), 265};
+    case WebColorsTab:
+        return {QStringLiteral("Web色の表示"), QString(), 0};
+    case PrintAreaTab:
+        return {QStringLiteral("印刷範囲の表示"),
+                QStringLiteral("印刷範囲を表示します。表示は長方形と対角線です。"), 61};
+    default:
+        return {QStringLiteral("画面とプリンターの情報"),
+                QStringLiteral("画面とﾌﾟﾘﾝﾀの情報を表示します。"), 10004};
+    }
+}
+
+}  // namespace
+
+template <typename Page>
+Page* MainWindow::builtPage(int tab) const {
+    return static_cast<Page*>(pageTabs_->builtPage(tab));
+}
+
+QTabWidget* MainWindow::pageTabs() const {
+    return pageTabs_;
+}
+GradationPage* MainWindow::gradationPage() const {
+    return static_cast<GradationPage*>(pageTabs_->page(GradationTab));
+}
+SpecifiedColorPage* MainWindow::specifiedColorPage() const {
+    return static_cast<SpecifiedColorPage*>(pageTabs_->page(SpecifiedColorsTab));
+}
+WebColorPage* MainWindow::webColorPage() const {
+    return static_cast<WebColorPage*>(pageTabs_->page(WebColorsTab));
+}
+PrintAreaPage* MainWindow::printAreaPage() const {
+    return static_cast<PrintAreaPage*>(pageTabs_->page(PrintAreaTab));
+}
+DeviceInfoPage* MainWindow::deviceInfoPage() const {
+    return static_cast<DeviceInfoPage*>(pageTabs_->page(DeviceInfoTab));
+}
+
+QWidget* MainWindow::makePage(int tab) {
+    QWidget* page = nullptr;
+    switch (tab) {
+    case ColorSamplesTab:
+        page = new ColorSamplePage(context_);
+        break;
+    case GradationTab:
+        page = new GradationPage(context_);
+        break;
+    case SpecifiedColorsTab:
+        page = new SpecifiedColorPage(context_);
+        break;
+    case WebColorsTab:
+        page = new WebColorPage(context_);
+        break;
+    case PrintAreaTab:
+        page = new PrintAreaPage(context_);
+        break;
+    default:
+        page = new DeviceInfoPage(context_);
+        break;
+    }
+    const PageCaption caption = pageCaption(tab);
+    if (!caption.hint.isEmpty()) setWidgetHint(page, caption.hint, false);
+    if (caption.helpContext != 0) setHelpContext(page, caption.helpContext);
+    return page;
+}
+
+// What the start-up does for a page, done when the page is built.
+void MainWindow::preparePage(int tab) {
+    switch (tab) {
+    case WebColorsTab:
+        builtPage<WebColorPage>(tab)->FillWebColorList(1);
+        break;
+    case PrintAreaTab:
+        builtPage<PrintAreaPage>(tab)->SizePrintAreaBox();
+        break;
+    case DeviceInfoTab: {
+        auto* page = builtPage<DeviceInfoPage>(tab);
+        page->ShowDeviceInfo();
+        page->setLeftPanelWidth(leftPanelWidth(width(), page->splitterWidth()));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
 void MainWindow::buildPages() {
-    pageTabs_ = new QTabWidget(this);
+    pageTabs_ = new PageTabs(this);
     pageTabs_->setObjectName(QStringLiteral("PageControl1"));
     setHelpContext(pageTabs_, 1);
-    colorSamplePage_ = new ColorSamplePage(context_);
-    gradationPage_ = new GradationPage(context_);
-    specifiedColorPage_ = new SpecifiedColorPage(context_);
-    webColorPage_ = new WebColorPage(context_);
-    printAreaPage_ = new PrintAreaPage(context_);
-    deviceInfoPage_ = new DeviceInfoPage(context_);
-
-    struct PageInfo {
-        QWidget* page;
-        QString caption;
-        QString hint;
-        int helpContext;
-    };
-    const PageInfo pages[] = {
-        {colorSamplePage_, QStringLiteral("色見本の表示"),
-         QStringLiteral(
-             "色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに調整します。"),
-         27},
-        {gradationPage_, QStringLiteral("階調見本の表示"), QString(), 163},
-        {specifiedColorPage_, QStringLiteral("指定色の表示"), QString(), 265},
-        {webColorPage_, QStringLiteral("Web色の表示"), QString(), 0},
-        {printAreaPage_, QStringLiteral("印刷範囲の表示"),
-         QStringLiteral("印刷範囲を表示します。表示は長方形と対角線です。"), 61},
-        {deviceInfoPage_, QStringLiteral("画面とプリンターの情報"),
-         QStringLiteral("画面とﾌﾟﾘﾝﾀの情報を表示します。"), 10004},
-    };
-    for (const PageInfo& info : pages) {
-        if (!info.hint.isEmpty()) setWidgetHint(info.page, info.hint, false);
-        if (info.helpContext != 0) setHelpContext(info.page, info.helpContext);
-        pageTabs_->addTab(info.page, info.caption);
+    colorSamplePage_ = static_cast<ColorSamplePage*>(makePage(ColorSamplesTab));
+    pageTabs_->addBuiltTab(colorSamplePage_, pageCaption(ColorSamplesTab).caption);
+    for (int tab = GradationTab; tab <= DeviceInfoTab; ++tab) {
+        pageTabs_->addLazyTab(
+            pageCaption(tab).caption, [this, tab] { return makePage(tab); },
+            [this, tab](QWidget*) { preparePage(tab); });
     }
     setCentralWidget(pageTabs_);
-    connect(pageTabs_, &QTabWidget::currentChanged, this, [this] { onPageChanged(); });
-    // Entering the print-area page sizes its box and draws it.
-    connect(pageTabs_, &QTabWidget::currentChanged, this, [this] {
-        if (pageTabs_->currentWidget() == printAreaPage_)
-            guarded([this] { printAreaPage_->onEntered(); });
+    connect(pageTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
+        // A page shown for the first time is built first.
+        guarded([this, tab] { pageTabs_->page(tab); });
+        onPageChanged();
+        // Entering the print-area page sizes its box and draws it.
+        if (tab == PrintAreaTab) guarded([this] { printAreaPage()->onEntered(); });
     });
     pageTabs_->installEventFilter(this);
 
@@ -320,14 +412,13 @@ void MainWindow::runStartup() {
                         QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() +
                         QStringLiteral(".HLP"));
         ReadPrinterGeometry(context_.printer());
-        deviceInfoPage_->ShowDeviceInfo();
-        printAreaPage_->SizePrintAreaBox();
+        // The other pages are readied when they are built.
+        showDeviceInfo();
         pageTabs_->setCurrentWidget(colorSamplePage_);
         setIdentifierNames(true);
         setPrinterInfo(true);
         onPageChanged();
         printerNameItem_->setText(context_.printer().PrinterName());
-        webColorPage_->FillWebColorList(1);
     });
 }
 
@@ -366,8 +457,16 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::onResized() {
     colorSamplePage_->paintColorSamples();
-    printAreaPage_->paintPrintArea();
-    deviceInfoPage_->setLeftPanelWidth(leftPanelWidth(width(), deviceInfoPage_->splitterWidth()));
+    if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
+    if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab))
+        info->setLeftPanelWidth(leftPanelWidth(width(), info->splitterWidth()));
+}
+
+void MainWindow::showDeviceInfo() {
+    if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab))
+        info->ShowDeviceInfo();
+    else
+        setWindowTitle(DeviceInfoPage::windowTitleFor(context_.printer().PrinterName()));
 }
 
 bool MainWindow::event(QEvent* event) {
@@ -390,27 +489,36 @@ void MainWindow::ShowHint(const QString& hint) {
 }
 
 void MainWindow::onPageChanged() {
-    QWidget* active = pageTabs_->currentWidget();
-    identifierNamesMenu_->setEnabled(active == colorSamplePage_);
-    identifierNamesMenu_->menuAction()->setEnabled(active == colorSamplePage_);
-    printerInfoMenu_->setEnabled(active == printAreaPage_);
-    printerInfoMenu_->menuAction()->setEnabled(active == printAreaPage_);
+    const int active = pageTabs_->currentIndex();
+    identifierNamesMenu_->setEnabled(active == ColorSamplesTab);
+    identifierNamesMenu_->menuAction()->setEnabled(active == ColorSamplesTab);
+    printerInfoMenu_->setEnabled(active == PrintAreaTab);
+    printerInfoMenu_->menuAction()->setEnabled(active == PrintAreaTab);
 }
 
 void MainWindow::onPrintClicked() {
-    QWidget* active = pageTabs_->currentWidget();
-    if (active == colorSamplePage_)
+    switch (pageTabs_->currentIndex()) {
+    case ColorSamplesTab:
         colorSamplePage_->PrintColorSamples();
-    else if (active == printAreaPage_)
-        printAreaPage_->PrintPrintArea();
-    else if (active == deviceInfoPage_)
-        deviceInfoPage_->PrintDeviceInfo();
-    else if (active == gradationPage_)
-        gradationPage_->PrintGradation();
-    else if (active == specifiedColorPage_)
-        specifiedColorPage_->PrintSpecifiedColors();
-    else if (active == webColorPage_)
-        webColorPage_->PrintWebColors();
+        break;
+    case PrintAreaTab:
+        printAreaPage()->PrintPrintArea();
+        break;
+    case DeviceInfoTab:
+        deviceInfoPage()->PrintDeviceInfo();
+        break;
+    case GradationTab:
+        gradationPage()->PrintGradation();
+        break;
+    case SpecifiedColorsTab:
+        specifiedColorPage()->PrintSpecifiedColors();
+        break;
+    case WebColorsTab:
+        webColorPage()->PrintWebColors();
+        break;
+    default:
+        break;
+    }
 }
 
 void MainWindow::onExitClicked() {
@@ -443,15 +551,15 @@ void MainWindow::onIdentifierNamesClicked() {
 
 void MainWindow::onPrinterInfoClicked() {
     setPrinterInfo(!printerInfo_);
-    printAreaPage_->paintPrintArea();
+    if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
 }
 
 void MainWindow::onPrintSetupClicked() {
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
     UpdatePaperCaption();
     colorSamplePage_->paintColorSamples();
-    printAreaPage_->paintPrintArea();
-    deviceInfoPage_->ShowDeviceInfo();
+    if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
+    showDeviceInfo();
 }
 
 void MainWindow::onPrinterNameClicked() {
@@ -466,9 +574,9 @@ void MainWindow::onOrientationClicked() {
                                ? Orientation::Portrait
                                : Orientation::Landscape);
     UpdatePaperCaption();
-    if (pageTabs_->currentWidget() == printAreaPage_) printAreaPage_->paintPrintArea();
-    if (pageTabs_->currentWidget() == gradationPage_) gradationPage_->paintGradation();
-    deviceInfoPage_->ShowDeviceInfo();
+    if (pageTabs_->currentIndex() == PrintAreaTab) printAreaPage()->paintPrintArea();
+    if (pageTabs_->currentIndex() == GradationTab) gradationPage()->paintGradation();
+    showDeviceInfo();
 }
 
 void MainWindow::UpdatePaperCaption() {
@@ -476,11 +584,11 @@ void MainWindow::UpdatePaperCaption() {
 }
 
 void MainWindow::onSaveInfoClicked() {
-    deviceInfoPage_->saveInfoFileAs();
+    deviceInfoPage()->saveInfoFileAs();
 }
 
 void MainWindow::onViewInfoClicked() {
-    deviceInfoPage_->viewInfoFile();
+    deviceInfoPage()->viewInfoFile();
 }
 
 void MainWindow::onUsageHelpClicked() {

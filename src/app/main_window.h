@@ -18,6 +18,7 @@ namespace vex {
 class ColorSamplePage;
 class DeviceInfoPage;
 class GradationPage;
+class PageTabs;
 class PrintAreaPage;
 class SpecifiedColorPage;
 class WebColorPage;
@@ -65,13 +66,15 @@ class MainWindow : public QMainWindow {
     bool identifierNamesOn() const;
     bool printerInfoOn() const;
 
+    // The pages. All but the colour samples are built when first shown or
+    // first asked for here.
     ColorSamplePage* colorSamplePage() const { return colorSamplePage_; }
-    PrintAreaPage* printAreaPage() const { return printAreaPage_; }
-    DeviceInfoPage* deviceInfoPage() const { return deviceInfoPage_; }
-    GradationPage* gradationPage() const { return gradationPage_; }
-    SpecifiedColorPage* specifiedColorPage() const { return specifiedColorPage_; }
-    WebColorPage* webColorPage() const { return webColorPage_; }
-    QTabWidget* pageTabs() const { return pageTabs_; }
+    PrintAreaPage* printAreaPage() const;
+    DeviceInfoPage* deviceInfoPage() const;
+    GradationPage* gradationPage() const;
+    SpecifiedColorPage* specifiedColorPage() const;
+    WebColorPage* webColorPage() const;
+    QTabWidget* pageTabs() const;
 
   protected:
     bool event(QEvent* event) override;
@@ -85,6 +88,15 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     void buildToolBar();
     void buildPages();
+    // Makes the page of a tab and readies it as the start-up readies it.
+    QWidget* makePage(int tab);
+    void preparePage(int tab);
+    // The page of a tab if it has been built, else nullptr.
+    template <typename Page>
+    Page* builtPage(int tab) const;
+    // Refreshes the information page, or, before it is built, the window
+    // title that it keeps.
+    void showDeviceInfo();
     // Runs a command inside the guard of the standard error report.
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);
@@ -101,14 +113,9 @@ class MainWindow : public QMainWindow {
 
     QToolBar* toolBar_ = nullptr;
     QToolButton* paperCaption_ = nullptr;
-    QTabWidget* pageTabs_ = nullptr;
+    PageTabs* pageTabs_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
     ColorSamplePage* colorSamplePage_ = nullptr;
-    PrintAreaPage* printAreaPage_ = nullptr;
-    DeviceInfoPage* deviceInfoPage_ = nullptr;
-    GradationPage* gradationPage_ = nullptr;
-    SpecifiedColorPage* specifiedColorPage_ = nullptr;
-    WebColorPage* webColorPage_ = nullptr;
 
     QMenu* identifierNamesMenu_ = nullptr;
     QMenu* printerInfoMenu_ = nullptr;

@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/first_paint_quit.h"
 #include "app/main_window.h"
+#include "app/window_style.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "platform/program_folders.h"
@@ -60,6 +61,7 @@ int runProgram(int argc, char* argv[]) {
     // The window speaks Japanese throughout, Qt's own texts included; the
     // command line keeps its English help and messages.
     loadQtTranslations();
+    QApplication::setStyle(new WindowStyle);
 
     SystemPrinter printer;
     QtScreen screen;

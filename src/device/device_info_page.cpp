@@ -293,11 +293,15 @@ void DeviceInfoPage::fillFontLists() {
     fillFontList(*printerFonts_, context_.printer().Fonts());
 }
 
+QString DeviceInfoPage::windowTitleFor(const QString& printerName) {
+    return QStringLiteral("Vexmira [%1]").arg(printerName);
+}
+
 void DeviceInfoPage::ShowDeviceInfo() {
     Printer& printer = context_.printer();
     const Screen& screen = context_.screen();
     const QString printerName = printer.PrinterName();
-    window()->setWindowTitle(QStringLiteral("Vexmira [%1]").arg(printerName));
+    window()->setWindowTitle(windowTitleFor(printerName));
     if (screenFonts_->count() == 0) fillFontLists();
     screenFontCount_->setText(QStringLiteral("(%1)").arg(screenFonts_->count()));
     screenFontCount_->adjustSize();

@@ -26,6 +26,8 @@ class DeviceInfoPage : public QWidget {
     explicit DeviceInfoPage(AppContext& context, QWidget* parent = nullptr);
 
     void ShowDeviceInfo();
+    // The main window's title that ShowDeviceInfo sets: the printer in use.
+    static QString windowTitleFor(const QString& printerName);
     void PrintDeviceInfo();
     // Writes the information file under the full name; errors propagate.
     bool WriteInfoFile(const QString& fileName);

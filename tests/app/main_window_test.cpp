@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -16,6 +18,7 @@
 #include "app/main_window.h"
 #include "app/pages/color_sample_page.h"
 #include "device/device_info_page.h"
+#include "entry/web_color_page.h"
 #include "support/fake_platform.h"
 
 namespace vex {
@@ -75,6 +78,9 @@ TEST_F(MainWindowTest, SixPagesInTabOrderWithTheirCaptions) {
         QStringLiteral("印刷範囲の表示"), QStringLiteral("画面とプリンターの情報")};
     ASSERT_EQ(pages->count(), 6);
     for (int i = 0; i < 6; ++i) {
+        // Showing a tab builds its page in the tab's place.
+        pages->setCurrentIndex(i);
+        EXPECT_EQ(pages->currentIndex(), i);
         EXPECT_EQ(pages->widget(i)->objectName(), QString::fromLatin1(names[i]));
         EXPECT_EQ(pages->tabText(i), captions[i]);
     }
@@ -84,6 +90,51 @@ TEST_F(MainWindowTest, SixPagesInTabOrderWithTheirCaptions) {
             "色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに調整します。"));
     EXPECT_EQ(pages->widget(0)->property("helpContext").toInt(), 27);
     EXPECT_EQ(pages->widget(5)->property("helpContext").toInt(), 10004);
+}
+
+TEST_F(MainWindowTest, PagesBeyondTheFirstAreBuiltWhenFirstNeeded) {
+    fake.printer.defaultIndex = 1;
+    auto window = makeWindow();
+    const char* later[] = {"TabSheet4", "TabSheet5", "TabSheet7", "TabSheet2", "TabSheet3"};
+    for (const char* name : later)
+        EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    // The title names the printer from the start, and follows a printer
+    // chosen in the setup before the information page exists.
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [PDF]"));
+    fake.dialogs.setupAction = [](Printer& printer) { printer.SetPrinterIndex(0); };
+    action(*window, "PrintSetup1")->trigger();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [Office Printer]"));
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("TabSheet3")), nullptr);
+
+    // A command that needs a page builds it, readied as at start-up, and
+    // leaves the page on show alone.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString name = dir.filePath(QStringLiteral("info.txt"));
+    fake.dialogs.saveNames = {name};
+    action(*window, "Msave")->trigger();
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    EXPECT_EQ(window->pageTabs()->currentIndex(), 0);
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("TabSheet3")), nullptr);
+    QFile saved(name);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    // Filled from the printer (its fonts are read only when the page is filled).
+    const QByteArray bytes = saved.readAll().mid(2);  // UTF-16LE after its byte order mark
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
+                                            bytes.size() / 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("IPAPGothic"))) << text.toStdString();
+
+    // Showing a tab builds its page once, in the tab's place, current.
+    QSignalSpy changes(window->pageTabs(), &QTabWidget::currentChanged);
+    window->pageTabs()->setCurrentIndex(3);
+    EXPECT_EQ(changes.count(), 1);
+    QWidget* web = window->pageTabs()->currentWidget();
+    EXPECT_EQ(web->objectName(), QStringLiteral("TabSheet7"));
+    EXPECT_EQ(static_cast<QWidget*>(window->webColorPage()), web);
+    window->pageTabs()->setCurrentIndex(0);
+    window->pageTabs()->setCurrentIndex(3);
+    EXPECT_EQ(window->pageTabs()->currentWidget(), web);
+    EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("TabSheet7")).size(), 1);
 }
 
 TEST_F(MainWindowTest, EitherSwitchItemFlipsTheSwitch) {
@@ -123,20 +174,17 @@ TEST_F(MainWindowTest, SwitchSubmenusAreEnabledByPage) {
     QMenu* delphi = menu(*window, "Mdelphi");
     QMenu* info = menu(*window, "MprinterInfo");
     struct Case {
-        const char* page;
+        int tab;
         bool delphiEnabled, infoEnabled;
     };
-    const Case cases[] = {{"TabSheet2", false, true},
-                          {"TabSheet4", false, false},
-                          {"TabSheet1", true, false},
-                          {"TabSheet3", false, false}};
+    const Case cases[] = {{4, false, true}, {1, false, false}, {0, true, false}, {5, false, false},
+                          {4, false, true}};
     EXPECT_TRUE(delphi->menuAction()->isEnabled());
     EXPECT_FALSE(info->menuAction()->isEnabled());
     for (const Case& c : cases) {
-        window->pageTabs()->setCurrentWidget(
-            window->findChild<QWidget*>(QString::fromLatin1(c.page)));
-        EXPECT_EQ(delphi->menuAction()->isEnabled(), c.delphiEnabled) << c.page;
-        EXPECT_EQ(info->menuAction()->isEnabled(), c.infoEnabled) << c.page;
+        window->pageTabs()->setCurrentIndex(c.tab);
+        EXPECT_EQ(delphi->menuAction()->isEnabled(), c.delphiEnabled) << c.tab;
+        EXPECT_EQ(info->menuAction()->isEnabled(), c.infoEnabled) << c.tab;
     }
 }
 

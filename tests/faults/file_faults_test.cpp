@@ -16,6 +16,7 @@
 #include <cstring>
 
 #include "app/main_window.h"
+#include "entry/user_color_page.h"
 #include "device/device_info_page.h"
 #include "entry/color_list_panel.h"
 #include "support/child_process.h"
@@ -81,7 +82,7 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
         // printer's own portrait setup.
         window = std::make_unique<MainWindow>(fake.platform());
         fake.printer.setOrientation(Orientation::Landscape);
-        window->findChild<ColorListPanel*>()->setItems(QStringList(2000, QStringLiteral("FFFFFF")));
+        window->specifiedColorPage()->findChild<ColorListPanel*>()->setItems(QStringList(2000, QStringLiteral("FFFFFF")));
     }
     void TearDown() override { QFile::setPermissions(folder(), test::kOpenToAll); }
 

@@ -15,6 +15,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "entry/user_color_page.h"
 #include "entry/color_list_panel.h"
 #include "platform/error.h"
 #include "platform/text_file.h"
@@ -136,7 +137,7 @@ class NonRegularFileTest : public ::testing::TestWithParam<EntryCase> {
             case Use::SaveColorList:
             case Use::SaveInfoFile: {
                 MainWindow window(fake.platform());
-                auto* panel = window.findChild<ColorListPanel*>();
+                auto* panel = window.specifiedColorPage()->findChild<ColorListPanel*>();
                 panel->setItems({QStringLiteral("0000FF")});
                 if (GetParam().use == Use::LoadColorList) {
                     fake.dialogs.openNames = {name};

@@ -16,6 +16,7 @@
 
 #include "app/command_line.h"
 #include "app/main_window.h"
+#include "entry/user_color_page.h"
 #include "device/device_info_page.h"
 #include "entry/color_list_panel.h"
 #include "support/child_process.h"
@@ -76,7 +77,7 @@ QStringList write(Writer writer, const QString& folder) {
         case Writer::InfoPrint: {
             test::FakePlatform fake;
             MainWindow window(fake.platform());
-            window.findChild<ColorListPanel*>()->setItems(
+            window.specifiedColorPage()->findChild<ColorListPanel*>()->setItems(
                 QStringList(2000, QStringLiteral("FFFFFF")));
             DeviceInfoPage* info = window.deviceInfoPage();
             info->setProgramFilePath(folder + QStringLiteral("/vexmira"));
