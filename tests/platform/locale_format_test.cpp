@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "platform/locale_format.h"
 
@@ -38,6 +39,56 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"ja_JP", QDate(2015, 3, 1), QTime(0, 0, 0), "2015/03/01", "0:00:00"},
         LocaleCase{"de_DE", QDate(2026, 12, 15), QTime(9, 5, 7), "15.12.26", "09:05:07"},
         LocaleCase{"en_US", QDate(2026, 12, 15), QTime(21, 5, 7), "12/15/26", "9:05:07 PM"}));
+
+struct FormatCase {
+    const char* format;
+    const char* expected;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << '"' << c.format << '"';
+}
+
+class ZoneFieldTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(ZoneFieldTest, GoesWithItsBracketsAndSpaces) {
+    EXPECT_EQ(withoutTimeZone(QString::fromUtf8(GetParam().format)),
+              QString::fromUtf8(GetParam().expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ZoneFieldTest,
+                         ::testing::Values(FormatCase{"HH:mm:ss t", "HH:mm:ss"},
+                                           FormatCase{"t HH:mm:ss", "HH:mm:ss"},
+                                           FormatCase{"h:mm:ss AP tttt", "h:mm:ss AP"},
+                                           FormatCase{"h:mm:ss t AP", "h:mm:ss AP"},
+                                           FormatCase{"HH:mm:ss (t)", "HH:mm:ss"},
+                                           FormatCase{"APh:mm:ss [t]", "APh:mm:ss"},
+                                           FormatCase{"t APh:mm:ss", "APh:mm:ss"},
+                                           // Quoted text and letters inside words stay.
+                                           FormatCase{"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
+                                           FormatCase{"H 'at t' mm", "H 'at t' mm"},
+                                           FormatCase{"H 'o''clock' t", "H 'o''clock'"},
+                                           FormatCase{"HH:mm:ss", "HH:mm:ss"}, FormatCase{"t", ""},
+                                           FormatCase{"'unclosed t", "'unclosed t"}));
+
+// Every locale's long time: no zone, no bracket left empty, the seconds kept.
+TEST(LongTimeText, NoLocaleShowsAZone) {
+    const QTime time(21, 5, 7);
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript,
+                                                          QLocale::AnyTerritory)) {
+        const QString format = withoutTimeZone(locale.timeFormat(QLocale::LongFormat));
+        QString unquoted = format;
+        unquoted.remove(QRegularExpression(QStringLiteral("'[^']*'")));
+        EXPECT_FALSE(unquoted.contains(u't'))
+            << locale.name().toStdString() << ' ' << format.toStdString();
+        EXPECT_FALSE(format.contains(QStringLiteral("()")) || format.contains(QStringLiteral("[]")))
+            << locale.name().toStdString();
+        EXPECT_TRUE(unquoted.contains(u's')) << locale.name().toStdString();
+        EXPECT_EQ(longTimeText(time, locale) == locale.toString(time, format),
+                  locale.language() != QLocale::Japanese)
+            << locale.name().toStdString();
+    }
+}
 
 }  // namespace
 }  // namespace vex
