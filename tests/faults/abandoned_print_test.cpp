@@ -1,18 +1,24 @@
 // A print abandoned in the middle never reaches the output: one table over
 // the window's six print commands and the ways a job is abandoned, on the
 // real printer object's built-in PDF printer (its output, the PDF file,
-// is written only when a job ends well). The middle is the half of the
-// print's drawing calls, found by running the same print once whole (which
-// must write its PDF). The ways:
+// is written only when a job ends well), and one over a queue of the
+// print system. The middle is the half of the print's drawing calls, found
+// by running the same print once whole (which must reach the output). The
+// ways:
 //  - Cancel: the progress dialog's cancel button (the three prints that
 //    show one; the others have no cancel);
 //  - Abort: the printer's Abort (what the cancel and an empty web colour
 //    print call), the routine going on as it does;
-//  - OutputBroken: an error in the middle of the job: a folder takes the
-//    place of the PDF file, so the job cannot be written when it ends;
-//  - Terminated: the program stopped by SIGTERM (in a child process).
-// Each leaves the output folder as it was: no PDF, no partial or temporary
-// file (for OutputBroken: only the folder in the file's place, empty).
+//  - OutputBroken / QueueRemoved: an error in the middle of the job: a
+//    folder takes the place of the PDF file, or the queue leaves the print
+//    system, so the job cannot be delivered when it ends;
+//  - Terminated: the program stopped by SIGTERM (PDF printer).
+// Each leaves the output as it was: no PDF, no partial or temporary file
+// (for OutputBroken: only the folder in the file's place, empty); no job
+// added to the queue.
+//
+// An error of the drawing itself is not among them: the job then ends with
+// the page so far (ProgressPrintJob, PlainPrintJob), which is printed.
 
 #include <gtest/gtest.h>
 
@@ -34,10 +40,12 @@
 #include "entry/color_list_panel.h"
 #include "entry/user_color_page.h"
 #include "platform/system_printer.h"
+#include "support/cups_admin.h"
 #include "support/environment_guard.h"
 #include "support/fake_platform.h"
 #include "support/interrupting_printer.h"
 #include "support/pdf_raster.h"
+#include "support/print_queue_output.h"
 #include "widgets/spin_edit.h"
 
 #ifdef Q_OS_UNIX
@@ -47,7 +55,7 @@ namespace {
 
 // The print commands, by the page in front (the tab's index).
 enum class Print { ColorSamples, Gradation, Specified, Web, PrintArea, Information };
-enum class Way { Cancel, Abort, OutputBroken, Terminated };
+enum class Way { Cancel, Abort, OutputBroken, Terminated, QueueRemoved };
 
 struct AbandonCase {
     const char* name;
@@ -59,12 +67,16 @@ void PrintTo(const AbandonCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The window over the interrupting printer over the real one with only
-// the built-in PDF printer, whose file prompt answers `pdf`; the
-// information page writes its file into `programFolder`.
+// The window over the interrupting printer over the real one: with only
+// the built-in PDF printer, whose file prompt answers `pdf`, or on the
+// print system's `queue`; the information page writes its file into
+// `programFolder`.
 struct AbandonWindow {
-    AbandonWindow(const QString& pdf, const QString& programFolder) {
+    AbandonWindow(const QString& pdf, const QString& programFolder, const QString& queue = {})
+        : system(queue.isEmpty() ? SystemPrinter::Queues::PdfOnly : SystemPrinter::Queues::Read) {
         system.setPdfOutputPrompt([pdf] { return std::optional<QString>(pdf); });
+        if (!queue.isEmpty())
+            system.SetPrinterIndex(static_cast<int>(system.Printers().indexOf(queue)));
         window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
         programFile = programFolder + QStringLiteral("/vexmira");
     }
@@ -106,7 +118,7 @@ struct AbandonWindow {
         return true;
     }
 
-    SystemPrinter system{SystemPrinter::Queues::PdfOnly};
+    SystemPrinter system;
     test::InterruptingPrinter printer{system};
     test::FakeScreen screen;
     test::ScriptedDialogs dialogs;
@@ -198,6 +210,7 @@ TEST_P(AbandonedPrint, NothingReachesTheOutput) {
                 ASSERT_TRUE(QDir(out).mkdir(QStringLiteral("sheet.pdf")));
                 break;
             case Way::Terminated:
+            case Way::QueueRemoved:
                 break;
         }
     });
@@ -223,6 +236,7 @@ TEST_P(AbandonedPrint, NothingReachesTheOutput) {
             EXPECT_EQ(entries(pdf), QStringList());
             break;
         case Way::Terminated:
+        case Way::QueueRemoved:
             break;
     }
 }
@@ -252,6 +266,105 @@ const AbandonCase kCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(PrintsAndWays, AbandonedPrint, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<AbandonCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The same on a queue of the print system (a temporary one of the test's
+// own, so that the jobs of tests running alongside do not mix in): the
+// whole print is one job whose file arrives; the abandoned print adds no
+// job to the queue. The error in the middle is the queue leaving the
+// print system. (SIGTERM over a queue: QueueFaults in
+// print_output_faults_test.cpp.)
+class AbandonedPrintOnAQueue : public ::testing::TestWithParam<AbandonCase> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("program")));
+        queue = test::temporaryQueueForTest(SystemPrinter().Printers());
+    }
+    QString programFolder() const { return dir.filePath(QStringLiteral("program")); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<test::TemporaryQueue> queue;
+};
+
+TEST_P(AbandonedPrintOnAQueue, AddsNoJob) {
+    if (!queue) return;  // set-up skipped or failed for want of the print system
+    const AbandonCase& c = GetParam();
+
+    int middle = 0;
+    int wholeJob = 0;
+    {
+        AbandonWindow whole({}, programFolder(), queue->name());
+        ASSERT_EQ(whole.system.PrinterName(), queue->name());
+        whole.print(c.print);
+        for (const auto& error : whole.dialogs.errors) ADD_FAILURE() << error.text.toStdString();
+        wholeJob = whole.system.lastJobId();
+        ASSERT_GT(wholeJob, 0) << "the whole print made no job";
+        const QString file = test::waitForQueueOutput(wholeJob, 30000);
+        EXPECT_FALSE(file.isEmpty()) << "job " << wholeJob << " did not arrive";
+        QFile::remove(file);
+        middle = whole.printer.drawingCalls() / 2;
+        ASSERT_GE(middle, 1);
+    }
+
+    AbandonWindow app({}, programFolder(), queue->name());
+    bool interrupted = false;
+    app.printer.interruptAt(middle, [&] {
+        interrupted = true;
+        switch (c.way) {
+            case Way::Cancel:
+                EXPECT_TRUE(app.pressCancel()) << "no progress dialog to cancel";
+                break;
+            case Way::Abort:
+                app.printer.Abort();
+                break;
+            case Way::QueueRemoved:
+                EXPECT_TRUE(queue->remove());
+                break;
+            case Way::OutputBroken:
+            case Way::Terminated:
+                break;
+        }
+    });
+    app.print(c.print);
+    EXPECT_TRUE(interrupted) << "the print never reached its middle";
+
+    EXPECT_EQ(app.system.lastJobId(), 0) << "a job went to the print system";
+    EXPECT_FALSE(app.printer.Printing());
+    EXPECT_EQ(app.window->findChild<ProgressDialog*>(), nullptr);
+    EXPECT_EQ(app.printer.orientation(), Orientation::Portrait);
+    if (c.way == Way::Cancel) {
+        EXPECT_TRUE(app.dialogs.errors.empty()) << "a cancel is silent";
+    }
+    if (c.way == Way::QueueRemoved) {
+        EXPECT_EQ(app.dialogs.errors.size(), 1u) << "the failed job is reported";
+        return;
+    }
+    bool asked = false;
+    EXPECT_EQ(test::queueJobIds(queue->name(), &asked), QList<int>{wholeJob});
+    EXPECT_TRUE(asked);
+}
+
+const AbandonCase kQueueCases[] = {
+    {"ColourSamplesCancelled", Print::ColorSamples, Way::Cancel},
+    {"PrintAreaCancelled", Print::PrintArea, Way::Cancel},
+    {"WebColoursCancelled", Print::Web, Way::Cancel},
+    {"ColourSamplesAborted", Print::ColorSamples, Way::Abort},
+    {"GradationAborted", Print::Gradation, Way::Abort},
+    {"SpecifiedColoursAborted", Print::Specified, Way::Abort},
+    {"WebColoursAborted", Print::Web, Way::Abort},
+    {"PrintAreaAborted", Print::PrintArea, Way::Abort},
+    {"InformationAborted", Print::Information, Way::Abort},
+    {"ColourSamplesWithItsQueueRemoved", Print::ColorSamples, Way::QueueRemoved},
+    {"GradationWithItsQueueRemoved", Print::Gradation, Way::QueueRemoved},
+    {"SpecifiedColoursWithItsQueueRemoved", Print::Specified, Way::QueueRemoved},
+    {"WebColoursWithItsQueueRemoved", Print::Web, Way::QueueRemoved},
+    {"PrintAreaWithItsQueueRemoved", Print::PrintArea, Way::QueueRemoved},
+    {"InformationWithItsQueueRemoved", Print::Information, Way::QueueRemoved},
+};
+
+INSTANTIATE_TEST_SUITE_P(PrintsAndWays, AbandonedPrintOnAQueue, ::testing::ValuesIn(kQueueCases),
                          [](const ::testing::TestParamInfo<AbandonCase>& info) {
                              return std::string(info.param.name);
                          });
