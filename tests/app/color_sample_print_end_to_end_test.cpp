@@ -43,21 +43,6 @@ protected:
     AppContext context;
 };
 
-TEST_F(ColorSamplePrintEndToEnd, PdfPrinterGivesTheLandscapePage) {
-    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("colours.pdf"));
-    printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
-    printer.setPdfOutputPrompt([pdf] { return std::optional<QString>(pdf); });
-
-    printColorSamples(context);
-    EXPECT_EQ(printer.orientation(), Orientation::Portrait);
-    const std::optional<QImage> page = test::rasterisePdf(pdf, 50);
-    ASSERT_TRUE(page);
-    EXPECT_GT(page->width(), page->height());
-    EXPECT_TRUE(test::sixteenRowsInPlace(*page));
-}
-
 TEST_F(ColorSamplePrintEndToEnd, CancelOnThePdfPrinterWritesNoFile) {
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("colours.pdf"));

@@ -155,26 +155,10 @@ TEST(WebColors, CodeOrderKeepsNameOrderAmongEqualCodes) {
     }
 }
 
-TEST(WebColors, ListKindsHaveTheirOrderAndForm) {
-    struct Case {
-        int kind;
-        const char* first;
-        const char* last;
-    };
-    const Case cases[] = {
-        {1, "aliceblue", "yellowgreen"},
-        {2, "#F0F8FF", "#9ACD32"},
-        {3, "aliceblue - #F0F8FF", "yellowgreen - #9ACD32"},
-        {4, "black", "white"},
-        {5, "#000000", "#FFFFFF"},
-        {6, "black - #000000", "white - #FFFFFF"},
-    };
-    for (const Case& c : cases) {
-        const std::vector<std::string> list = webColorList(c.kind);
-        ASSERT_EQ(list.size(), 140u) << c.kind;
-        EXPECT_EQ(list.front(), c.first) << c.kind;
-        EXPECT_EQ(list.back(), c.last) << c.kind;
-    }
+// The first and last entries of each list kind: one row per label mode in
+// tests/app/web_catalogue_views_test.cpp, with the page's and the command
+// line's view of the same list. Kinds outside 1-6 list nothing.
+TEST(WebColors, ListKindsOutsideOneToSixAreEmpty) {
     EXPECT_TRUE(webColorList(0).empty());
     EXPECT_TRUE(webColorList(7).empty());
 }

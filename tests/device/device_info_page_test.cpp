@@ -303,12 +303,11 @@ TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
         EXPECT_TRUE(lines.contains(line)) << line.toStdString();
     }
 
-    // The toolbar button saves the same way; the first report becomes the backup.
+    // The toolbar button saves the same way (the backup it keeps of the
+    // first report: tests/app/info_file_backup_test.cpp).
     control<QLineEdit>("ESwidth")->setText(QStringLiteral("second"));
     action(*window, "ToolButton7")->trigger();
     EXPECT_TRUE(fileText(name).contains(QStringLiteral("Display_Width=second\r\n")));
-    EXPECT_TRUE(fileText(dir.filePath(QStringLiteral("my report \"1\" 情報.$$$")))
-                    .contains(QStringLiteral("Display_Width=abc\r\n")));
 
     // Cancelling writes nothing.
     action(*window, "Msave")->trigger();

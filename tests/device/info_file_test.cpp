@@ -127,24 +127,5 @@ TEST(InfoFile, WrittenFileStartsWithSystemAndEndsWithTheEmptyLineAfterEndOfFile)
     EXPECT_EQ(infoBackupName(name), dir.filePath(QStringLiteral("report.$$$")));
 }
 
-TEST(InfoFile, SavingTwiceKeepsTheFirstReportInTheBackup) {
-    QTemporaryDir dir;
-    const QString name = dir.filePath(QStringLiteral("report.txt"));
-    DeviceInfoValues first = sampleValues();
-    first.displayWidth = QStringLiteral("first");
-    DeviceInfoValues second = sampleValues();
-    second.displayWidth = QStringLiteral("second");
-    writeInfoFile(name, sampleOrigin(), first);
-    writeInfoFile(name, sampleOrigin(), second);
-    auto text = [](const QString& file) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly)) return QString();
-        QStringDecoder decoder(QStringDecoder::Utf16LE);
-        return QString(decoder.decode(f.readAll().mid(2)));
-    };
-    EXPECT_TRUE(text(name).contains(QStringLiteral("Display_Width=second\r\n")));
-    EXPECT_TRUE(text(infoBackupName(name)).contains(QStringLiteral("Display_Width=first\r\n")));
-}
-
 }  // namespace
 }  // namespace vex

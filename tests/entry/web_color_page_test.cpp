@@ -163,30 +163,6 @@ TEST_F(WebColorPageTest, StartsWithTheNamesAndNothingSelected) {
     EXPECT_EQ(windowList->item(0)->text(), QStringLiteral("aliceblue"));
 }
 
-TEST_F(WebColorPageTest, ChoosingALabelModeReplacesTheEntriesAndDropsTheSelection) {
-    select({QStringLiteral("red"), QStringLiteral("tan")});
-    page->onSelectionChanged();
-    auto* mode = child<QComboBox>("CBwebcolorName");
-    struct Case {
-        int mode;
-        const char* first;
-        const char* last;
-    };
-    const Case cases[] = {{6, "black - #000000", "white - #FFFFFF"},
-                          {2, "#F0F8FF", "#9ACD32"},
-                          {4, "black", "white"},
-                          {0, "aliceblue", "yellowgreen"},
-                          {3, "aliceblue - #F0F8FF", "yellowgreen - #9ACD32"}};
-    for (const Case& c : cases) {
-        mode->setCurrentIndex(c.mode);
-        ASSERT_EQ(list()->count(), 140) << c.mode;
-        EXPECT_EQ(list()->item(0)->text(), QString::fromLatin1(c.first)) << c.mode;
-        EXPECT_EQ(list()->item(139)->text(), QString::fromLatin1(c.last)) << c.mode;
-        EXPECT_TRUE(list()->selectedItems().isEmpty()) << c.mode;
-        EXPECT_EQ(countText(), QStringLiteral("2選択")) << "the count stays until the user selects";
-    }
-}
-
 TEST_F(WebColorPageTest, TheCountFollowsTheUsersSelectionOnly) {
     showPage();
     clickItem(0);

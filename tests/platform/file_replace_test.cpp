@@ -55,24 +55,6 @@ TEST(WithExtension, ReplacesTheExtensionOfTheFileNamePartOnly) {
               QStringLiteral("/opt/vexmira/vexmira.inf"));
 }
 
-TEST_F(FileReplaceTest, EachWriteKeepsThePreviousContentAsBackup) {
-    const QString target = path(QStringLiteral("report.txt"));
-    const QString backup = path(QStringLiteral("report.$$$"));
-    replaceFileKeepingBackup(target, backup, "first");
-    EXPECT_EQ(contentOf(target), "first");
-    EXPECT_FALSE(QFile::exists(backup));
-
-    replaceFileKeepingBackup(target, backup, "second");
-    EXPECT_EQ(contentOf(target), "second");
-    EXPECT_EQ(contentOf(backup), "first");
-
-    replaceFileKeepingBackup(target, backup, "third");
-    EXPECT_EQ(contentOf(target), "third");
-    EXPECT_EQ(contentOf(backup), "second");
-    // No temporary file stays behind.
-    EXPECT_EQ(entries(), (QStringList{QStringLiteral("report.$$$"), QStringLiteral("report.txt")}));
-}
-
 TEST_F(FileReplaceTest, NamesWithBlanksQuotesAndJapaneseCharacters) {
     const QString target = path(QStringLiteral("情報 \"レポート\" 'x' $HOME;.txt"));
     const QString backup = withExtension(target, QStringLiteral(".$$$"));

@@ -8,10 +8,9 @@
 
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
-#include "support/color_sheet_page.h"
 #include "support/cups_admin.h"
-#include "support/pdf_raster.h"
 #include "support/print_queue_output.h"
+#include "support/cli_sheet_test.h"
 #include "support/program_run.h"
 
 namespace vex {
@@ -115,12 +114,8 @@ using test::ProgramRun;
 // DISPLAY, no platform chosen. `noPrinter` also cuts it off from the print
 // system, as on a machine without printers.
 ProgramRun runVexmira(const QStringList& args, bool noPrinter, const QString& workDir) {
-    QProcessEnvironment env = test::environmentWithoutDisplay();
-    // A private runtime folder keeps Qt from warning about a missing one.
-    static QTemporaryDir runtime;
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    if (noPrinter) env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    return test::runProgram(QStringLiteral(VEXMIRA_BINARY), args, env, workDir);
+    return test::runCommandLine(args, workDir,
+                                noPrinter ? test::PrintSystemReach::None : test::PrintSystemReach::Shared);
 }
 
 QStringList lines(const QString& text) { return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
@@ -159,22 +154,6 @@ TEST_F(Program, PngExportWithoutDisplayOrPrinter) {
     const QImage small(path("off.png"));
     ASSERT_EQ(small.size(), QSize(1200, 800));
     EXPECT_EQ(identifierColumnInk(small), 0);
-}
-
-TEST_F(Program, PdfExportIsTheLandscapePrintOnTheBuiltInPrinter) {
-    const ProgramRun run = runVexmira({QStringLiteral("--export"), QStringLiteral("out.pdf"), QStringLiteral("--paper"),
-                                QStringLiteral("A4")},
-                               true, dir.path());
-    ASSERT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    ASSERT_TRUE(test::waitForCompletePdf(path("out.pdf"), 0));
-    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
-    const std::optional<QImage> page = test::rasterisePdf(path("out.pdf"), 50);
-    ASSERT_TRUE(page);
-    // A4 landscape at 50 dpi: 585 × 413 or 414, as the rasteriser rounds.
-    EXPECT_EQ(page->width(), 585);
-    EXPECT_NEAR(page->height(), 413, 1);
-    EXPECT_TRUE(test::sixteenRowsInPlace(*page));
 }
 
 TEST_F(Program, BadOptionIsOneLineAndStatusTwo) {

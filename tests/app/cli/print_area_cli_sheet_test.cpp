@@ -2,22 +2,15 @@
 
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
-#include "platform/app_context.h"
-#include "support/fake_platform.h"
+#include "support/cli_sheet_test.h"
 #include "support/program_arguments.h"
-#include "support/recording_canvas.h"
 
 namespace vex {
 namespace {
 
 using test::arguments;
 
-class PrintAreaCliTest : public ::testing::Test {
-protected:
-    test::FakePlatform fake;
-    AppContext context{fake.platform()};
-    void SetUp() override { fake.printer.SetPrinterIndex(-1); }
-};
+using PrintAreaCliTest = test::CliSheetTest;
 
 TEST_F(PrintAreaCliTest, PngIsThePaintBoxOnThePage) {
     const CommandLine line(arguments({"--sheet", "print-area", "--export", "a.png", "--size", "950x623"}));
@@ -58,10 +51,10 @@ TEST_F(PrintAreaCliTest, BadSwitchValuesAreUsageErrors) {
 TEST_F(PrintAreaCliTest, PrintKeepsTheOrientation) {
     fake.printer.setOrientation(Orientation::Landscape);
     const CommandLine line(arguments({"--sheet", "print-area", "--print"}));
-    line.sheet().print(context, line.parser());
+    const auto& job = printJob(line);
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
-    EXPECT_EQ(fake.printer.jobs[0].orientation, Orientation::Landscape);
-    EXPECT_EQ(fake.printer.jobs[0].title, QStringLiteral("VEXMIRA:印刷範囲の印刷"));
+    EXPECT_EQ(job.orientation, Orientation::Landscape);
+    EXPECT_EQ(job.title, QStringLiteral("VEXMIRA:印刷範囲の印刷"));
     EXPECT_EQ(fake.printer.orientation(), Orientation::Landscape);
 }
 

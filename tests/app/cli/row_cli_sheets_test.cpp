@@ -1,48 +1,28 @@
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
-
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
 #include "entry/color_list_storage.h"
-#include "platform/app_context.h"
-#include "platform/painter_canvas.h"
 #include "sheets/page_box.h"
 #include "sheets/sheet_scale.h"
 #include "sheets/user_color_rows.h"
-#include "support/fake_platform.h"
+#include "support/cli_sheet_test.h"
 #include "support/program_arguments.h"
-#include "support/recording_canvas.h"
 
 namespace vex {
 namespace {
 
 using test::arguments;
 
-class RowCliSheetsTest : public ::testing::Test {
+class RowCliSheetsTest : public test::CliSheetTest {
   protected:
-    test::FakePlatform fake;
-    AppContext context{fake.platform()};
-    void SetUp() override { fake.printer.SetPrinterIndex(-1); }
-
-    // Draws the line's sheet as its .png export would be.
-    QImage exportImage(const CommandLine& line) {
-        const QSize box = line.sheet().boxSize(context, line.parser(), line.size());
-        ImageCanvas image(box);
-        line.sheet().draw(context, line.parser(), image.canvas(), box);
-        return image.finish();
-    }
     static QColor solidSwatch(const QImage& image, int row) {
         const SheetScale scale(image.width(), image.height());
         return image.pixelColor(scale.x(145), scale.y(100 * row + 145));
     }
     static const test::RecordingCanvas::Call* findText(const test::FakePrinter::Job& job,
                                                        const char* text) {
-        for (const auto& call : job.calls)
-            if (call.kind == test::RecordingCanvas::Kind::Text &&
-                call.text == QString::fromLatin1(text))
-                return &call;
-        return nullptr;
+        return CliSheetTest::findText(job, QString::fromLatin1(text));
     }
 };
 
@@ -116,8 +96,7 @@ TEST_F(RowCliSheetsTest, GradationValuesOutsideWhatHelpPromisesAreUsageErrors) {
 }
 
 TEST_F(RowCliSheetsTest, SpecifiedReadsTheColourListFile) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("list.dat"));
+    const QString file = path(QStringLiteral("list.dat"));
     saveColorListFile(file, {QStringLiteral("0000FF"), QStringLiteral("FF0000")});
     const QByteArray path = file.toUtf8();
     const CommandLine line(
@@ -134,8 +113,7 @@ TEST_F(RowCliSheetsTest, SpecifiedReadsTheColourListFile) {
 }
 
 TEST_F(RowCliSheetsTest, SpecifiedBadItemStillPrintsTheRowsAboveThenFails) {
-    QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("list.dat"));
+    const QString file = path(QStringLiteral("list.dat"));
     saveColorListFile(file,
                       {QStringLiteral("0000FF"), QStringLiteral("FF0000"), QStringLiteral("xyz")});
     const QByteArray path = file.toUtf8();

@@ -2,31 +2,16 @@
 
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
-#include "platform/app_context.h"
 #include "sheets/page_box.h"
-#include "support/fake_platform.h"
+#include "support/cli_sheet_test.h"
 #include "support/program_arguments.h"
-#include "support/recording_canvas.h"
 
 namespace vex {
 namespace {
 
 using test::arguments;
 
-class WebColorCliTest : public ::testing::Test {
-  protected:
-    test::FakePlatform fake;
-    AppContext context{fake.platform()};
-    void SetUp() override { fake.printer.SetPrinterIndex(-1); }
-
-    // The texts drawn after the header line.
-    static QStringList cellTexts(const test::RecordingCanvas& canvas) {
-        QStringList texts;
-        const auto calls = canvas.texts();
-        for (size_t i = 1; i < calls.size(); ++i) texts << calls[i].text;
-        return texts;
-    }
-};
+using WebColorCliTest = test::CliSheetTest;
 
 TEST_F(WebColorCliTest, PngIsThePageShapedBoxInThePanel) {
     const CommandLine line(arguments({"--sheet", "web", "--export", "a.png", "--size", "950x623"}));
@@ -45,22 +30,21 @@ TEST_F(WebColorCliTest, SelectedNamesAreDrawnInListOrder) {
     test::RecordingCanvas canvas;
     line.sheet().draw(context, line.parser(), canvas, QSize(880, 623));
     // Code order: blue #0000FF, aqua #00FFFF, red #FF0000; one row of two.
-    EXPECT_EQ(cellTexts(canvas), (QStringList{QStringLiteral("blue"), QStringLiteral("aqua")}));
+    EXPECT_EQ(textsAfterHeader(canvas.calls), (QStringList{QStringLiteral("blue"), QStringLiteral("aqua")}));
 
     const CommandLine labels(arguments(
         {"--sheet", "web", "--web-mode", "3", "--select", "tan,red", "--export", "a.png"}));
     test::RecordingCanvas labelled;
     labels.sheet().draw(context, labels.parser(), labelled, QSize(880, 623));
-    EXPECT_EQ(cellTexts(labelled),
+    EXPECT_EQ(textsAfterHeader(labelled.calls),
               (QStringList{QStringLiteral("red - #FF0000"), QStringLiteral("tan - #D2B48C")}));
 }
 
 TEST_F(WebColorCliTest, PrintOfAllWithTheStartGrid) {
     const CommandLine line(
         arguments({"--sheet", "web", "--select", "all", "--web-mode", "1", "--print"}));
-    line.sheet().print(context, line.parser());
+    const auto& job = printJob(line);
     ASSERT_EQ(fake.printer.jobs.size(), 1u);
-    const auto& job = fake.printer.jobs[0];
     EXPECT_EQ(job.title, QStringLiteral("VEXMIRA:web色見本の印刷"));
     EXPECT_EQ(job.orientation, Orientation::Landscape);
     EXPECT_FALSE(job.aborted);
