@@ -9,6 +9,7 @@
 #include "app/hints.h"
 #include "app/toolbar_icons.h"
 #include "platform/error_report.h"
+#include "platform/fonts.h"
 #include "platform/modal_parent.h"
 
 namespace vex {
@@ -42,7 +43,7 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setFixedSize(294, 214);
     setHelpContext(this, kHelpContext);
-    QFont boxFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont boxFont(installedFace(QStringLiteral("ＭＳ Ｐゴシック")));
     boxFont.setPixelSize(13);
     setFont(boxFont);
     QPalette colors = palette();

@@ -16,8 +16,8 @@
 
 #include "app/about_box.h"
 #include "app/help_links.h"
-#include "app/page_tabs.h"
 #include "app/hints.h"
+#include "app/page_tabs.h"
 #include "app/pages/color_sample_page.h"
 #include "app/pages/print_area_page.h"
 #include "app/progress_dialog.h"
@@ -30,6 +30,7 @@
 #include "platform/dialogs.h"
 #include "platform/error.h"
 #include "platform/error_report.h"
+#include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "widgets/caption_button.h"
@@ -71,7 +72,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(programIcon());
-    QFont formFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont formFont(installedFace(QStringLiteral("ＭＳ Ｐゴシック")));
     formFont.setPixelSize(12);
     setFont(formFont);
     setHelpContext(this, 1);

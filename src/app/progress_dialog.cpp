@@ -9,13 +9,14 @@
 #include <QScreen>
 
 #include "platform/error_report.h"
+#include "platform/fonts.h"
 #include "platform/message_pump.h"
 
 namespace vex {
 
 namespace {
 QFont dialogFont(int pixels) {
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    QFont font(installedFace(QStringLiteral("ＭＳ Ｐゴシック")));
     font.setPixelSize(pixels);
     return font;
 }

@@ -12,6 +12,7 @@
 #include "entry/web_color_drawing.h"
 #include "platform/app_context.h"
 #include "platform/error_report.h"
+#include "platform/fonts.h"
 #include "widgets/column_list_box.h"
 #include "widgets/page_splitter.h"
 #include "widgets/paint_box.h"
@@ -99,7 +100,7 @@ void WebColorPage::buildControls() {
 
     colorList_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), listPanel_);
     colorList_->setSelectionMode(QAbstractItemView::MultiSelection);
-    QFont listFont(QStringLiteral("ＭＳ ゴシック"));
+    QFont listFont(installedFace(QStringLiteral("ＭＳ ゴシック")));
     listFont.setPixelSize(12);
     colorList_->setFont(listFont);
     colorList_->setItemHeight(12);

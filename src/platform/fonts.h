@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace vex {
 
 // Makes the Japanese Windows face names that the sheets and forms ask for
@@ -8,5 +10,12 @@ namespace vex {
 // full-width and ASCII spellings. Call once after the application object
 // exists.
 void installFontSubstitutions();
+
+// The installed face that draws `face`: the face itself when the system has
+// it, else the first of its substitutes that the system has, else `face`.
+// Fonts are made with this name so that Qt does not first look for a face
+// the system lacks: each miss costs a fontconfig sort of every installed
+// font per script, a tenth of a sheet's export.
+QString installedFace(const QString& face);
 
 }  // namespace vex

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/error.h"
+#include "platform/fonts.h"
 #include "platform/system_colors.h"
 
 namespace vex {
@@ -41,7 +42,7 @@ QRect normalizedRect(int x1, int y1, int x2, int y2) {
 }  // namespace
 
 QFont makeCanvasFont(const CanvasFont& font, QPaintDevice* device) {
-    QFont qfont(font.name);
+    QFont qfont(installedFace(font.name));
     qfont.setBold(font.style.bold);
     qfont.setItalic(font.style.italic);
     qfont.setUnderline(font.style.underline);
