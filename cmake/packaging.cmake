@@ -94,10 +94,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
-# The libraries the program links (C++ runtime, Qt with its SVG module,
-# libcups) come from dpkg-shlibdeps; the fonts the sheets are drawn in and
-# Qt's Japanese translations, loaded at start-up, are named here, as nothing
-# links them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-translations-l10n")
+# The libraries the program links (C++ runtime, Qt) come from
+# dpkg-shlibdeps; libcups, opened when a queue is first needed, the fonts the
+# sheets are drawn in and Qt's Japanese translations, loaded at start-up, are
+# named here, as nothing links them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-ipafont-gothic, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -19,10 +19,6 @@
 #include "platform/qt_shell.h"
 #include "platform/system_printer.h"
 
-static void initVexmiraResources() {
-    Q_INIT_RESOURCE(resources);
-}
-
 namespace vex {
 
 bool loadQtTranslations() {
@@ -39,7 +35,6 @@ bool loadQtTranslations() {
 }
 
 void initApplication() {
-    initVexmiraResources();
     // Names the menu entry the windows belong to (the Wayland app id), so
     // that the desktop shows them under its icon and name.
     QGuiApplication::setDesktopFileName(QStringLiteral(VEXMIRA_APP_ID));

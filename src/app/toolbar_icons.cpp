@@ -1,24 +1,27 @@
 #include "app/toolbar_icons.h"
 
-#include <QPainter>
+#include <QImage>
 #include <QPixmap>
-#include <QSvgRenderer>
 #include <array>
+#include <cstring>
+
+#include "app/baked_icons.h"
 
 namespace vex {
 
 namespace {
 
-QIcon iconFromSvg(const QString& resource, std::initializer_list<int> sizes) {
-    QSvgRenderer renderer(resource);
+// The icon of every size the picture was drawn at (an empty icon for a name
+// that has none).
+QIcon bakedIcon(const char* name) {
     QIcon icon;
-    for (int size : sizes) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        renderer.render(&painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+    for (int i = 0; i < baked_icons::pictureCount; ++i) {
+        const baked_icons::Picture& picture = baked_icons::pictures[i];
+        if (std::strcmp(picture.name, name) != 0) continue;
+        const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
+                           picture.size, QImage::Format_ARGB32_Premultiplied);
+        // fromImage copies the pixels: the image only borrows the table.
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -26,12 +29,14 @@ QIcon iconFromSvg(const QString& resource, std::initializer_list<int> sizes) {
 }  // namespace
 
 QIcon toolbarIcon(int index) {
-    static const std::array<const char*, 6> names{"print", "paper", "orientation", "save", "help", "exit"};
+    static const std::array<const char*, 6> names{"print", "paper", "orientation",
+                                                  "save",  "help",  "exit"};
     if (index < 0 || index >= static_cast<int>(names.size())) return QIcon();
-    return iconFromSvg(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(names[static_cast<std::size_t>(index)])),
-                       {20});
+    return bakedIcon(names[static_cast<std::size_t>(index)]);
 }
 
-QIcon programIcon() { return iconFromSvg(QStringLiteral(":/icons/vexmira.svg"), {16, 32, 48, 64}); }
+QIcon programIcon() {
+    return bakedIcon("vexmira");
+}
 
 }  // namespace vex
