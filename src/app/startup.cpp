@@ -58,7 +58,9 @@ int runProgram(int argc, char* argv[]) {
     loadQtTranslations();
     QApplication::setStyle(new WindowStyle);
 
-    SystemPrinter printer;
+    // The print system is asked while the window builds its controls; the
+    // start-up waits for the answer where it first chooses the printer.
+    SystemPrinter printer(SystemPrinter::Queues::ReadInBackground);
     QtScreen screen;
     QtDialogs dialogs;
     QtShell shell;

@@ -76,19 +76,31 @@ struct SystemPrinter::Job {
 };
 
 SystemPrinter::SystemPrinter(Queues queues) {
-    if (queues == Queues::Read) {
-        refreshPrinters();
-    } else {
-        names_ = {pdfPrinterName()};
+    switch (queues) {
+        case Queues::Read:
+            refreshPrinters();
+            break;
+        case Queues::ReadInBackground:
+            // libcups is loaded and the scheduler asked on another thread;
+            // the answer is taken where the list is first needed (names).
+            pendingQueues_ = std::async(std::launch::async, &print_queue::queues);
+            break;
+        case Queues::PdfOnly:
+            names_ = {pdfPrinterName()};
+            break;
     }
 }
 
+// A read still under way is waited for by the future's own destructor.
 SystemPrinter::~SystemPrinter() = default;
 
-void SystemPrinter::refreshPrinters() {
+const QStringList& SystemPrinter::names() const {
+    if (pendingQueues_.valid()) takeQueues(pendingQueues_.get());
+    return names_;
+}
+
+void SystemPrinter::takeQueues(const print_queue::Queues& queues) const {
     const QString current = (index_ >= 0 && index_ < names_.size()) ? names_.at(index_) : QString();
-    // One question to the print system gives the list and the default.
-    const print_queue::Queues queues = print_queue::queues();
     names_ = queues.names;
     defaultName_ = queues.defaultName;
     names_.removeAll(pdfPrinterName());
@@ -98,13 +110,19 @@ void SystemPrinter::refreshPrinters() {
     // system's error until another printer is chosen.
     if (!current.isEmpty() && current != pdfPrinterName() && !names_.contains(current)) names_.append(current);
     names_.append(pdfPrinterName());
+}
+
+void SystemPrinter::refreshPrinters() {
+    const QString current = (index_ >= 0 && index_ < names().size()) ? names_.at(index_) : QString();
+    // One question to the print system gives the list and the default.
+    takeQueues(print_queue::queues());
     // The index follows the current printer to its new place; its setup
     // is kept, not read again.
     if (!current.isEmpty()) index_ = static_cast<int>(names_.indexOf(current));
 }
 
 bool SystemPrinter::isPdfPrinter() const {
-    return index_ >= 0 && index_ < names_.size() && names_.at(index_) == pdfPrinterName();
+    return index_ >= 0 && index_ < names().size() && names().at(index_) == pdfPrinterName();
 }
 
 void SystemPrinter::refuseWhilePrinting() const {
@@ -112,7 +130,7 @@ void SystemPrinter::refuseWhilePrinting() const {
 }
 
 void SystemPrinter::ensureSelected() const {
-    if (index_ < 0 || index_ >= names_.size()) {
+    if (index_ < 0 || index_ >= names().size()) {
         throw PrinterError(QStringLiteral("プリンタが選択されていません"));
     }
 }
@@ -120,11 +138,11 @@ void SystemPrinter::ensureSelected() const {
 void SystemPrinter::SetPrinterIndex(int index) {
     refuseWhilePrinting();
     if (index == -1) {
-        if (names_.isEmpty()) throw PrinterError(QStringLiteral("プリンタが選択されていません"));
-        const int preferred = static_cast<int>(names_.indexOf(defaultName_));
-        index = preferred >= 0 ? preferred : static_cast<int>(names_.indexOf(pdfPrinterName()));
+        if (names().isEmpty()) throw PrinterError(QStringLiteral("プリンタが選択されていません"));
+        const int preferred = static_cast<int>(names().indexOf(defaultName_));
+        index = preferred >= 0 ? preferred : static_cast<int>(names().indexOf(pdfPrinterName()));
     }
-    if (index < 0 || index >= names_.size()) {
+    if (index < 0 || index >= names().size()) {
         throw PrinterError(QStringLiteral("プリンタの番号が範囲外です"));
     }
     index_ = index;
@@ -140,7 +158,7 @@ void SystemPrinter::loadPrinterSetup() {
         dpiX_ = dpiY_ = kFallbackResolution;
         return;
     }
-    const QString name = names_.at(index_);
+    const QString name = names().at(index_);
     const QPrinterInfo info = QPrinterInfo::printerInfo(name);
     papers_ = info.supportedPageSizes();
     pageSize_ = info.defaultPageSize().isValid() ? info.defaultPageSize()
@@ -177,7 +195,7 @@ void SystemPrinter::setPaperName(const QString& name) {
             if (naming(paper).compare(name, Qt::CaseInsensitive) != 0) continue;
             pageSize_ = paper;
             if (!isPdfPrinter()) {
-                const QPrinterInfo info = QPrinterInfo::printerInfo(names_.at(index_));
+                const QPrinterInfo info = QPrinterInfo::printerInfo(names().at(index_));
                 portraitMarginsPt_ = info.isNull() ? QMarginsF() : minimumMarginsPoints(info, pageSize_);
             }
             return;
@@ -247,10 +265,10 @@ QStringList SystemPrinter::PaperNames() const {
 
 QStringList SystemPrinter::PaperNamesOf(int index) const {
     if (index == index_) return PaperNames();
-    if (index < 0 || index >= names_.size()) return {};
-    const QList<QPageSize> papers = names_.at(index) == pdfPrinterName()
+    if (index < 0 || index >= names().size()) return {};
+    const QList<QPageSize> papers = names().at(index) == pdfPrinterName()
                                         ? pdfPapers()
-                                        : QPrinterInfo::printerInfo(names_.at(index)).supportedPageSizes();
+                                        : QPrinterInfo::printerInfo(names().at(index)).supportedPageSizes();
     QStringList names;
     for (const QPageSize& paper : papers) names << paper.name();
     return names;
@@ -272,7 +290,7 @@ void SystemPrinter::BeginDoc() {
     refuseWhilePrinting();
     ensureSelected();
     auto job = std::make_unique<Job>();
-    job->queue = names_.at(index_);
+    job->queue = names().at(index_);
     job->title = title_;
     const QSizeF points = pageSize_.size(QPageSize::Point);
     job->paper = {pageSize_.key(), points.width(), points.height()};

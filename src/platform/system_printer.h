@@ -5,9 +5,11 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
+#include "platform/print_queue.h"
 #include "platform/printer.h"
 
 namespace vex {
@@ -25,8 +27,10 @@ public:
 
     // Whether the print system's queues are read when the printer object is
     // made: a PDF export needs only the built-in PDF printer, and skips the
-    // print system altogether (Refresh reads the queues later).
-    enum class Queues { Read, PdfOnly };
+    // print system altogether (Refresh reads the queues later). The window
+    // has them read on a thread of their own while it builds its controls;
+    // the first call that needs the list waits for the answer.
+    enum class Queues { Read, ReadInBackground, PdfOnly };
     explicit SystemPrinter(Queues queues = Queues::Read);
     ~SystemPrinter() override;
 
@@ -40,7 +44,7 @@ public:
     void setPdfOutputPrompt(OutputFilePrompt prompt) { pdfPrompt_ = std::move(prompt); }
 
     void Refresh() override { refreshPrinters(); }
-    QStringList Printers() const override { return names_; }
+    QStringList Printers() const override { return names(); }
     int PrinterIndex() const override { return index_; }
     void SetPrinterIndex(int index) override;
 
@@ -83,9 +87,14 @@ private:
     void ensureSelected() const;
     void loadPrinterSetup();
     void refuseWhilePrinting() const;
+    // The printers, once the print system has answered a read begun in the
+    // background.
+    const QStringList& names() const;
+    void takeQueues(const print_queue::Queues& queues) const;
 
-    QStringList names_;
-    QString defaultName_;  // the print system's default queue, when it has one
+    mutable std::future<print_queue::Queues> pendingQueues_;
+    mutable QStringList names_;
+    mutable QString defaultName_;  // the print system's default queue, when it has one
     int index_ = -1;
     Orientation orientation_ = Orientation::Portrait;
     QPageSize pageSize_{QPageSize::A4};

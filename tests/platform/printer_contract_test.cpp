@@ -141,7 +141,9 @@ class PdfSubject : public Subject {
 // names its files after the job's title).
 class QueueSubject : public Subject {
   public:
-    explicit QueueSubject(QString queue) : queue_(std::move(queue)) {}
+    explicit QueueSubject(QString queue,
+                          SystemPrinter::Queues read = SystemPrinter::Queues::Read)
+        : real(read), queue_(std::move(queue)) {}
     ~QueueSubject() override {
         for (const QString& file : arrived_) QFile::remove(file);
     }
@@ -451,7 +453,13 @@ INSTANTIATE_TEST_SUITE_P(
         SubjectKind{"VexPDFMargins",
                     [] { return std::make_unique<QueueSubject>(QStringLiteral("VexPDFMargins")); }},
         SubjectKind{"VexPDFLetter",
-                    [] { return std::make_unique<QueueSubject>(QStringLiteral("VexPDFLetter")); }}),
+                    [] { return std::make_unique<QueueSubject>(QStringLiteral("VexPDFLetter")); }},
+        // The window's printer object: the queues read on a thread of their own.
+        SubjectKind{"VexPDFReadInBackground",
+                    [] {
+                        return std::make_unique<QueueSubject>(
+                            QStringLiteral("VexPDF"), SystemPrinter::Queues::ReadInBackground);
+                    }}),
     [](const ::testing::TestParamInfo<SubjectKind>& info) { return std::string(info.param.name); });
 
 }  // namespace

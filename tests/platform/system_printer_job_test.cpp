@@ -156,5 +156,22 @@ TEST_F(QueueJob, AbortedJobNeverReachesTheSpooler) {
     }
 }
 
+// The window reads the queues on a thread of its own while it builds its
+// controls: the first call that needs the list has the same answer as a
+// read at once, and a printer object dropped before anyone asked waits for
+// the read instead of leaving it running.
+TEST(SystemPrinterQueues, ReadInBackgroundGivesTheListAndDefaultOfAReadAtOnce) {
+    { const SystemPrinter dropped(SystemPrinter::Queues::ReadInBackground); }
+    SystemPrinter atOnce(SystemPrinter::Queues::Read);
+    SystemPrinter background(SystemPrinter::Queues::ReadInBackground);
+    EXPECT_EQ(background.PrinterIndex(), -1);
+    background.SetPrinterIndex(-1);
+    atOnce.SetPrinterIndex(-1);
+    EXPECT_EQ(background.Printers(), atOnce.Printers());
+    EXPECT_EQ(background.Printers().constLast(), SystemPrinter::pdfPrinterName());
+    EXPECT_EQ(background.PrinterIndex(), atOnce.PrinterIndex());
+    EXPECT_EQ(background.PrinterName(), atOnce.PrinterName());
+}
+
 }  // namespace
 }  // namespace vex
