@@ -88,7 +88,8 @@ class MainWindow : public QMainWindow {
     void buildMenus();
     void buildToolBar();
     void buildPages();
-    // Makes the page of a tab and readies it as the start-up readies it.
+    // Makes the page of a tab with its hint and help context; preparePage
+    // then does for it what the start-up did for every page.
     QWidget* makePage(int tab);
     void preparePage(int tab);
     // The page of a tab if it has been built, else nullptr.

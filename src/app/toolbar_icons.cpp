@@ -20,7 +20,8 @@ QIcon bakedIcon(const char* name) {
         if (std::strcmp(picture.name, name) != 0) continue;
         const QImage image(reinterpret_cast<const uchar*>(picture.pixels), picture.size,
                            picture.size, QImage::Format_ARGB32_Premultiplied);
-        // fromImage copies the pixels: the image only borrows the table.
+        // The table lives as long as the program, so the pixmap may go on
+        // reading it; Qt copies it before any change.
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;

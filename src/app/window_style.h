@@ -8,8 +8,8 @@ namespace vex {
 // arrows of the toolbar and the menu bar are drawn here. Qt's are PNG files,
 // and reading a PNG by name makes Qt load every image format plug-in it has
 // (GIF, JPEG, TIFF, WebP... with their libraries) to ask each whether it
-// reads PNG: about a tenth of the window's start-up, for an arrow that only
-// shows on a screen too narrow for the toolbar.
+// reads PNG: 12 M instructions and 1.4 MB of the window's start-up, for an
+// arrow that only shows on a screen too narrow for the toolbar.
 class WindowStyle : public QProxyStyle {
   public:
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,

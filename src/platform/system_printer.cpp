@@ -258,9 +258,9 @@ int SystemPrinter::PaperCode() const {
 
 QStringList SystemPrinter::PaperNames() const {
     ensureSelected();
-    QStringList names;
-    for (const QPageSize& paper : papers_) names << paper.name();
-    return names;
+    QStringList paperNames;
+    for (const QPageSize& paper : papers_) paperNames << paper.name();
+    return paperNames;
 }
 
 QStringList SystemPrinter::PaperNamesOf(int index) const {
@@ -269,9 +269,9 @@ QStringList SystemPrinter::PaperNamesOf(int index) const {
     const QList<QPageSize> papers = names().at(index) == pdfPrinterName()
                                         ? pdfPapers()
                                         : QPrinterInfo::printerInfo(names().at(index)).supportedPageSizes();
-    QStringList names;
-    for (const QPageSize& paper : papers) names << paper.name();
-    return names;
+    QStringList paperNames;
+    for (const QPageSize& paper : papers) paperNames << paper.name();
+    return paperNames;
 }
 
 QStringList SystemPrinter::Fonts() const {
