@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "platform/file_replace.h"
 #include "support/cli_sheet_test.h"
 #include "support/fake_platform.h"
+#include "support/info_file_text.h"
 
 namespace vex {
 namespace {
@@ -67,19 +67,12 @@ struct Saving {
     }
 };
 
-QString infoText(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    QStringDecoder decoder(QStringDecoder::Utf16LE);
-    return decoder.decode(f.readAll().mid(2));
-}
-
 // The screen width field of save n, as the file records it.
 QString widthLine(int n) {
     return QStringLiteral("Display_Width=save %1\r\n").arg(n);
 }
 bool holdsWidthOfSave(const QString& file, int n) {
-    return infoText(file).contains(widthLine(n));
+    return test::infoFileText(file).contains(widthLine(n));
 }
 
 struct BackupCase {
@@ -175,7 +168,7 @@ const BackupCase kCases[] = {
          EXPECT_EQ(run.status, 0) << run.err.toStdString();
      },
      [](const QString& file, int n) {
-         return infoText(file).contains(
+         return test::infoFileText(file).contains(
              QStringLiteral("\r\nPrinter_NowName=%1\r\n").arg(QString::fromLatin1(kPapers[n])));
      }},
 };

@@ -20,6 +20,7 @@
 #include "device/device_info_page.h"
 #include "entry/web_color_page.h"
 #include "support/fake_platform.h"
+#include "support/info_file_text.h"
 
 namespace vex {
 namespace {
@@ -116,12 +117,9 @@ TEST_F(MainWindowTest, PagesBeyondTheFirstAreBuiltWhenFirstNeeded) {
     EXPECT_TRUE(fake.dialogs.errors.empty());
     EXPECT_EQ(window->pageTabs()->currentIndex(), 0);
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("TabSheet3")), nullptr);
-    QFile saved(name);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(QFile::exists(name));
     // Filled from the printer (its fonts are read only when the page is filled).
-    const QByteArray bytes = saved.readAll().mid(2);  // UTF-16LE after its byte order mark
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()),
-                                            bytes.size() / 2);
+    const QString text = test::infoFileText(name);
     EXPECT_TRUE(text.contains(QStringLiteral("IPAPGothic"))) << text.toStdString();
 
     // Showing a tab builds its page once, in the tab's place, current.

@@ -11,7 +11,6 @@
 #include <QListWidget>
 #include <QSplitter>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,18 +19,12 @@
 #include "device/device_info_page.h"
 #include "platform/text_file.h"
 #include "support/fake_platform.h"
+#include "support/info_file_text.h"
 #include "support/environment_guard.h"
 #include "support/read_only_folder.h"
 
 namespace vex {
 namespace {
-
-QString fileText(const QString& name) {
-    QFile file(name);
-    if (!file.open(QIODevice::ReadOnly)) return QString();
-    QStringDecoder decoder(QStringDecoder::Utf16LE);
-    return decoder.decode(file.readAll().mid(2));
-}
 
 class DeviceInfoPageTest : public ::testing::Test {
   protected:
@@ -287,7 +280,7 @@ TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
     EXPECT_EQ(settings.initialDir, dir.path());
     EXPECT_TRUE(settings.overwritePrompt);
 
-    const QStringList lines = splitTextLines(fileText(name));
+    const QStringList lines = splitTextLines(test::infoFileText(name));
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(lines.first(), QStringLiteral("[System]"));
     EXPECT_EQ(lines.last(), QString());
@@ -307,7 +300,7 @@ TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
     // first report: tests/app/info_file_backup_test.cpp).
     control<QLineEdit>("ESwidth")->setText(QStringLiteral("second"));
     action(*window, "ToolButton7")->trigger();
-    EXPECT_TRUE(fileText(name).contains(QStringLiteral("Display_Width=second\r\n")));
+    EXPECT_TRUE(test::infoFileText(name).contains(QStringLiteral("Display_Width=second\r\n")));
 
     // Cancelling writes nothing.
     action(*window, "Msave")->trigger();
@@ -326,7 +319,7 @@ TEST_F(DeviceInfoPageTest, ViewWritesBesideTheProgramAndOpensThatFile) {
     EXPECT_TRUE(fake.shell.opened[0].isLocalFile());
     EXPECT_EQ(fake.shell.opened[0].toLocalFile(), name);
     EXPECT_TRUE(
-        fileText(name).contains(QStringLiteral("Filename=") + name + QStringLiteral("\r\n")));
+        test::infoFileText(name).contains(QStringLiteral("Filename=") + name + QStringLiteral("\r\n")));
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 
@@ -347,7 +340,7 @@ TEST_F(DeviceInfoPageTest, WithTheProgramInAReadOnlyFolderItsFilesGoToTheUsersDa
     EXPECT_TRUE(fake.dialogs.errors.empty());
     ASSERT_EQ(fake.shell.opened.size(), 1u);
     EXPECT_EQ(fake.shell.opened[0].toLocalFile(), data + QStringLiteral("/vexmira.inf"));
-    EXPECT_TRUE(fileText(data + QStringLiteral("/vexmira.inf"))
+    EXPECT_TRUE(test::infoFileText(data + QStringLiteral("/vexmira.inf"))
                     .contains(QStringLiteral("Filename=") + data + QStringLiteral("/vexmira.inf")));
 
     window->pageTabs()->setCurrentWidget(page());
