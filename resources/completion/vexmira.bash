@@ -42,7 +42,7 @@ _vexmira_web_colours='
     teal thistle tomato turquoise violet wheat white whitesmoke yellow yellowgreen'
 
 # The papers of the built-in PDF printer, by the short keys --paper takes.
-_vexmira_pdf_papers='A4 A3 A5 B4 B5 Letter Legal Tabloid Ledger Executive.7.5x10in Postcard'
+_vexmira_pdf_papers='A4 A3 A5 B4 B5 Letter Legal Tabloid Executive Hagaki'
 
 # The value of an option already on the line ("--sheet web" or
 # "--sheet=web"), the last one given.

@@ -1,32 +1,64 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <functional>
 #include <optional>
+
+#include "platform/paper_catalogue.h"
 
 namespace vex {
 
 // The print system's side of a queue, where Qt does not tell it.
 namespace print_queue {
 
-// The print system's queues, named as Qt's print support names them
-// ("queue" or "queue/instance"), and the default one (empty when none is
-// set); both empty when the print system cannot be reached.
+// The print system's queues ("queue" or "queue/instance") and the default
+// one (empty when none is set), as the local print system knows them: no
+// network browsing, which would hold the answer up for a quarter of a
+// second or more on a desktop that runs a service discovery daemon. Both
+// empty when the print system cannot be reached.
 struct Queues {
     QStringList names;
     QString defaultName;
 };
 Queues queues();
 
-// The queue's default resolution in dots per inch (horizontal, vertical),
-// or {0, 0} when the print system does not say.
+// Looks for printers on the network that have no queue (IPP Everywhere
+// printers announced by DNS-SD) for up to `msec` milliseconds or until
+// `cancel` is set, and reports each as it is found (gone: false) or as it
+// leaves (gone: true), possibly more than once. The reports come on the
+// calling thread, which the search holds. A printer found here can then be
+// named to every function below; the print system makes a temporary queue
+// for it when its facts are first asked.
+using DiscoveryReport = std::function<void(const QString& name, bool gone)>;
+void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& report);
+
+// A resolution in dots per inch (horizontal, vertical); {0, 0} when the
+// printer does not say.
 struct Resolution {
     int x = 0;
     int y = 0;
 };
-Resolution defaultResolution(const QString& queue);
+
+// What the printer itself says of its papers, resolution, colour modes and
+// qualities, through the print system's destination API.
+struct Facts {
+    QList<MediaSize> media;  // every row the printer lists, in its order
+    QString defaultMedia;    // the media name of its default paper, when it gives one
+    int defaultWidth = 0;    // the size of its default paper, hundredths of a millimetre
+    int defaultLength = 0;
+    Resolution resolution;
+    QStringList colorModes;  // print-color-mode keywords: "monochrome", "color", ...
+    QString defaultColorMode;
+    QStringList qualities;   // "draft", "normal", "high"
+    QString defaultQuality;
+};
+// Throws PrinterError with the print system's reason when the printer or
+// its facts cannot be read.
+Facts facts(const QString& printer);
 
 // A resolution as the print system gives it, in dots per inch: one given
 // per centimetre is converted, rounded to the nearest dot.
@@ -49,13 +81,21 @@ struct JobPaper {
 // points) when it has none.
 QString mediaOption(const JobPaper& paper);
 
+// What a job asks of the printer beside its document: the paper, and the
+// colour mode and quality (empty: the queue's default).
+struct JobOptions {
+    JobPaper paper;
+    QString colorMode;
+    QString quality;
+};
+
 // Hands a finished PDF document, held in memory, to the queue as one job
 // under the title, on the given paper and never rescaled, and returns the
 // print system's job id. A job the print system created is cancelled again
 // when a later step fails. Throws PrinterError with the print system's
 // reason when any step fails.
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
-              const JobPaper& paper);
+              const JobOptions& options);
 
 // Why the print system cannot be reached, or nothing when it answers.
 std::optional<QString> unreachableReason();

@@ -13,4 +13,19 @@ QString Printer::PrinterName() const {
     return names.at(index);
 }
 
+int Printer::addPrintersListener(std::function<void()> listener) const {
+    listeners_.emplace(++nextListener_, std::move(listener));
+    return nextListener_;
+}
+
+void Printer::removePrintersListener(int id) const { listeners_.erase(id); }
+
+void Printer::notifyPrintersChanged() const {
+    // A listener may remove itself or another while the list is told.
+    const std::map<int, std::function<void()>> listeners = listeners_;
+    for (const auto& [id, listener] : listeners) {
+        if (listeners_.count(id)) listener();
+    }
+}
+
 }  // namespace vex

@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <map>
 
 #include "platform/canvas.h"
 
@@ -74,6 +76,39 @@ public:
     // The font families a job on this printer can use.
     virtual QStringList Fonts() const = 0;
 
+    // --- colour mode and quality -------------------------------------------
+    // The colour modes the current printer offers, as IPP print-color-mode
+    // keywords ("color", "monochrome", ...), and the one its jobs ask for;
+    // a printer that names none offers an empty list and no mode.
+    virtual QStringList colorModes() const { return {}; }
+    virtual QString colorMode() const { return {}; }
+    // Throws PrinterError for a mode the printer does not offer or while a
+    // job is open.
+    virtual void setColorMode(const QString& /*mode*/) {}
+    // The print qualities the current printer offers ("draft", "normal",
+    // "high") and the one its jobs ask for; none when it names none.
+    virtual QStringList qualities() const { return {}; }
+    virtual QString quality() const { return {}; }
+    virtual void setQuality(const QString& /*quality*/) {}
+    // The same of printer `index` of Printers(), without choosing it.
+    virtual QStringList colorModesOf(int index) const {
+        return index == PrinterIndex() ? colorModes() : QStringList();
+    }
+    virtual QStringList qualitiesOf(int index) const {
+        return index == PrinterIndex() ? qualities() : QStringList();
+    }
+    // Whether printer `index` of Printers() was found on the network and
+    // has no queue of the print system's own.
+    virtual bool isNetworkPrinter(int /*index*/) const { return false; }
+
+    // --- changes the printer object makes by itself ------------------------
+    // Runs `listener` on the event loop's thread each time Printers()
+    // changes without being asked (a printer found on the network, or gone
+    // from it); the index follows the current printer. Returns an id for
+    // removePrintersListener.
+    int addPrintersListener(std::function<void()> listener) const;
+    void removePrintersListener(int id) const;
+
     // --- print job -----------------------------------------------------------
     virtual QString Title() const = 0;
     virtual void setTitle(const QString& title) = 0;
@@ -89,6 +124,13 @@ public:
     virtual bool Printing() const = 0;
     // The canvas of the job's page; valid between BeginDoc and EndDoc/Abort.
     virtual Canvas& canvas() = 0;
+
+protected:
+    void notifyPrintersChanged() const;
+
+private:
+    mutable std::map<int, std::function<void()>> listeners_;
+    mutable int nextListener_ = 0;
 };
 
 }  // namespace vex

@@ -3,7 +3,12 @@
 namespace vex {
 
 PrinterChoice currentChoice(const Printer& printer) {
-    return PrinterChoice{printer.PrinterIndex(), printer.currentPaperName(), printer.orientation()};
+    return PrinterChoice{printer.PrinterIndex(), printer.currentPaperName(), printer.orientation(),
+                         printer.colorMode(), printer.quality()};
+}
+
+bool printsInColor(const QString& mode) {
+    return mode == QLatin1String("color") || mode == QLatin1String("auto");
 }
 
 namespace {
@@ -14,6 +19,10 @@ void setChoice(Printer& printer, const PrinterChoice& choice) {
         printer.setPaperName(choice.paperName);
     }
     if (choice.orientation != printer.orientation()) printer.setOrientation(choice.orientation);
+    if (!choice.colorMode.isEmpty() && choice.colorMode != printer.colorMode()) {
+        printer.setColorMode(choice.colorMode);
+    }
+    if (!choice.quality.isEmpty() && choice.quality != printer.quality()) printer.setQuality(choice.quality);
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
-#include <QPrinterInfo>
-#include <cmath>
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <atomic>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/error.h"
 #include "platform/file_access.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
+#include "platform/print_system_wait.h"
 
 namespace vex {
 
@@ -25,41 +31,45 @@ const QString& printingMessage() {
     return text;
 }
 
-QList<QPageSize> pdfPapers() {
-    return {QPageSize(QPageSize::A4),     QPageSize(QPageSize::A3),
-            QPageSize(QPageSize::A5),     QPageSize(QPageSize::JisB4),
-            QPageSize(QPageSize::JisB5),  QPageSize(QPageSize::Letter),
-            QPageSize(QPageSize::Legal),  QPageSize(QPageSize::Tabloid),
-            QPageSize(QPageSize::Ledger), QPageSize(QPageSize::Executive),
-            QPageSize(QPageSize::Postcard)};
+// The built-in PDF printer's facts: the program's own papers, whole sheet
+// printable, at 600 dpi, in colour.
+const print_queue::Facts& pdfPrinterFacts() {
+    static const print_queue::Facts facts = [] {
+        print_queue::Facts f;
+        f.media = paper_catalogue::pdfPrinterPapers();
+        f.defaultMedia = f.media.constFirst().media;
+        f.resolution = {kFallbackResolution, kFallbackResolution};
+        f.colorModes = {QStringLiteral("color")};
+        f.defaultColorMode = f.colorModes.constFirst();
+        return f;
+    }();
+    return facts;
 }
 
-// The whole sheet as a job's PDF page has it, in device pixels: Qt lays
-// pages out in whole points (A4 is 595 × 842), so the sheet is taken from
-// its layout rather than from the paper's exact size.
-QRect fullPagePixels(const QPageSize& size, QPageLayout::Orientation orientation, int dpi) {
-    return QPageLayout(size, orientation, QMarginsF(), QPageLayout::Point, QMarginsF()).fullRectPixels(dpi);
-}
-
-int pointsToPixels(qreal points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
-
-QMarginsF minimumMarginsPoints(const QPrinterInfo& info, const QPageSize& size) {
-    QPrinter printer(info, QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageSize(size);
-    QPageLayout layout = printer.pageLayout();
-    layout.setUnits(QPageLayout::Point);
-    return layout.minimumMargins();
+// A job's PDF page: the paper's exact size, portrait.
+QPageSize pageSizeOf(const MediaSize& paper) {
+    return QPageSize(QSizeF(paper.width / 100.0, paper.length / 100.0), QPageSize::Millimeter,
+                     paper.media, QPageSize::ExactMatch);
 }
 
 }  // namespace
+
+// What the network search and the printer object share: the search's
+// thread adds the changes, the event loop's thread takes them.
+struct SystemPrinter::Search {
+    std::mutex mutex;
+    std::vector<std::pair<QString, bool>> changes;  // name, gone
+    std::function<void()> changed;                   // cleared when the printer object goes
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> running{false};
+};
 
 struct SystemPrinter::Job {
     // Taken when the job begins: the printer list may be read again and
     // the title set anew while the job runs.
     QString queue;
     QString title;
-    print_queue::JobPaper paper;
+    print_queue::JobOptions options;
     QString outputFile;  // the built-in PDF printer's destination
     // The job's PDF is made in memory (a sheet is tens of kilobytes): no
     // temporary file can be cut short by a full disk or left behind when
@@ -91,8 +101,15 @@ SystemPrinter::SystemPrinter(Queues queues) {
     }
 }
 
-// A read still under way is waited for by the future's own destructor.
-SystemPrinter::~SystemPrinter() = default;
+// A read still under way is waited for by the future's own destructor; a
+// network search is told to stop and left to end on its own.
+SystemPrinter::~SystemPrinter() {
+    if (search_) {
+        search_->cancel = true;
+        const std::lock_guard lock(search_->mutex);
+        search_->changed = nullptr;
+    }
+}
 
 const QStringList& SystemPrinter::names() const {
     if (pendingQueues_.valid()) takeQueues(pendingQueues_.get());
@@ -100,25 +117,161 @@ const QStringList& SystemPrinter::names() const {
 }
 
 void SystemPrinter::takeQueues(const print_queue::Queues& queues) const {
-    const QString current = (index_ >= 0 && index_ < names_.size()) ? names_.at(index_) : QString();
-    names_ = queues.names;
+    queueNames_ = queues.names;
+    queueNames_.removeAll(pdfPrinterName());
     defaultName_ = queues.defaultName;
-    names_.removeAll(pdfPrinterName());
+    rebuildNames();
+}
+
+void SystemPrinter::rebuildNames() const {
+    const QString current = (index_ >= 0 && index_ < names_.size()) ? names_.at(index_) : QString();
+    names_ = queueNames_;
+    for (const QString& name : network_) {
+        if (!names_.contains(name) && name != pdfPrinterName()) names_.append(name);
+    }
     // A current printer that has left the system (or a print system that
     // stopped) stays chosen with its paper and orientation, so that reading
     // the list changes nothing the user set; its jobs fail with the print
     // system's error until another printer is chosen.
     if (!current.isEmpty() && current != pdfPrinterName() && !names_.contains(current)) names_.append(current);
     names_.append(pdfPrinterName());
+    if (!current.isEmpty()) index_ = static_cast<int>(names_.indexOf(current));
 }
 
 void SystemPrinter::refreshPrinters() {
-    const QString current = (index_ >= 0 && index_ < names().size()) ? names_.at(index_) : QString();
+    (void)names();  // a read begun in the background is taken first
     // One question to the print system gives the list and the default.
-    takeQueues(print_queue::queues());
-    // The index follows the current printer to its new place; its setup
-    // is kept, not read again.
-    if (!current.isEmpty()) index_ = static_cast<int>(names_.indexOf(current));
+    takeQueues(askPrintSystem<print_queue::Queues>(QStringLiteral("印刷システム"), &print_queue::queues));
+    // A printer's facts are asked again when next needed; the current
+    // printer's setup is kept, not read again.
+    facts_.clear();
+}
+
+bool SystemPrinter::takeNetworkChanges() {
+    if (!search_) return false;
+    std::vector<std::pair<QString, bool>> changes;
+    {
+        const std::lock_guard lock(search_->mutex);
+        changes.swap(search_->changes);
+    }
+    const QStringList before = names();
+    for (const auto& [name, gone] : changes) {
+        if (gone) {
+            network_.removeAll(name);
+            facts_.erase(name);
+        } else if (!network_.contains(name)) {
+            network_.append(name);
+        }
+    }
+    rebuildNames();
+    return names_ != before;
+}
+
+void SystemPrinter::searchNetwork(int msec) {
+    if (search_ && search_->running) return;
+    takeNetworkChanges();  // what an earlier search found stays
+    auto search = std::make_shared<Search>();
+    // Runs on the event loop's thread, as the printer object's destructor
+    // does, which clears it.
+    search->changed = [this] {
+        if (takeNetworkChanges()) notifyPrintersChanged();
+    };
+    search->running = true;
+    search_ = search;
+    QObject* loop = QCoreApplication::instance();
+    try {
+        std::thread([search, msec, loop] {
+            print_queue::discover(msec, search->cancel, [search, loop](const QString& name, bool gone) {
+                const std::lock_guard lock(search->mutex);
+                search->changes.emplace_back(name, gone);
+                if (!search->changed || !loop) return;
+                // Taken on the event loop's thread, where the list is read.
+                QMetaObject::invokeMethod(
+                    loop,
+                    [search] {
+                        std::function<void()> changed;
+                        {
+                            const std::lock_guard lock(search->mutex);
+                            changed = search->changed;
+                        }
+                        if (changed) changed();
+                    },
+                    Qt::QueuedConnection);
+            });
+            search->running = false;
+        }).detach();
+    } catch (const std::system_error&) {
+        search->running = false;  // no thread to be had: the queues alone
+    }
+}
+
+bool SystemPrinter::findNetworkPrinter(const QString& name, int msec) {
+    if (names().contains(name)) return true;
+    if (!search_) search_ = std::make_shared<Search>();
+    std::atomic<bool> found{false};
+    print_queue::discover(msec, found, [&](const QString& seen, bool gone) {
+        {
+            const std::lock_guard lock(search_->mutex);
+            search_->changes.emplace_back(seen, gone);
+        }
+        if (!gone && seen == name) found = true;
+    });
+    takeNetworkChanges();
+    return names().contains(name);
+}
+
+bool SystemPrinter::isNetworkPrinter(int index) const {
+    if (index < 0 || index >= names().size()) return false;
+    const QString& name = names().at(index);
+    return network_.contains(name) && !queueNames_.contains(name);
+}
+
+const print_queue::Facts& SystemPrinter::factsOf(const QString& name) const {
+    if (name == pdfPrinterName()) return pdfPrinterFacts();
+    const auto known = facts_.find(name);
+    if (known != facts_.end()) return known->second;
+    print_queue::Facts facts = askPrintSystem<print_queue::Facts>(
+        name, [name] { return print_queue::facts(name); });
+    return facts_.insert_or_assign(name, std::move(facts)).first->second;
+}
+
+SystemPrinter::Setup SystemPrinter::setupFrom(const print_queue::Facts& facts) {
+    Setup setup;
+    setup.papers = paper_catalogue::onePerSize(facts.media);
+    if (setup.papers.isEmpty()) throw PrinterError(QStringLiteral("プリンタが用紙を知らせません"));
+    // The default paper by its name (the paper of that size, which may be
+    // listed under another row), else by its size; the first paper when
+    // the printer gives neither.
+    int width = facts.defaultWidth, length = facts.defaultLength;
+    for (const MediaSize& row : facts.media) {
+        if (!paper_catalogue::names(facts.defaultMedia, row.media)) continue;
+        width = row.width;
+        length = row.length;
+        break;
+    }
+    setup.paper = 0;
+    for (int i = 0; i < setup.papers.size(); ++i) {
+        if (setup.papers.at(i).width == width && setup.papers.at(i).length == length) {
+            setup.paper = i;
+            break;
+        }
+    }
+    // A job is one PDF page at one resolution, so its pixels are square:
+    // both axes take the horizontal resolution.
+    setup.dpi = facts.resolution.x > 0 ? facts.resolution.x : kFallbackResolution;
+    setup.colorModes = facts.colorModes;
+    // This program prints colour samples: colour wherever the printer has
+    // it, whatever the queue's default.
+    setup.colorMode = facts.colorModes.contains(QLatin1String("color")) ? QStringLiteral("color")
+                      : !facts.defaultColorMode.isEmpty()              ? facts.defaultColorMode
+                      : facts.colorModes.isEmpty()                     ? QString()
+                                                                       : facts.colorModes.constFirst();
+    setup.qualities = facts.qualities;
+    setup.quality = !facts.defaultQuality.isEmpty() ? facts.defaultQuality
+                    : facts.qualities.contains(QLatin1String("normal")) ? QStringLiteral("normal")
+                    : facts.qualities.isEmpty()                         ? QString()
+                                                                         : facts.qualities.constFirst();
+    return setup;
 }
 
 bool SystemPrinter::isPdfPrinter() const {
@@ -145,31 +298,15 @@ void SystemPrinter::SetPrinterIndex(int index) {
     if (index < 0 || index >= names().size()) {
         throw PrinterError(QStringLiteral("プリンタの番号が範囲外です"));
     }
-    index_ = index;
-    loadPrinterSetup();
-}
-
-void SystemPrinter::loadPrinterSetup() {
+    // The printer's facts are asked afresh; nothing changes until they are
+    // all there (the window stays responsive while a printer is asked, and
+    // a failure leaves the earlier printer chosen).
+    const QString name = names().at(index);
+    facts_.erase(name);
+    Setup setup = setupFrom(factsOf(name));
+    index_ = static_cast<int>(names().indexOf(name));
+    setup_ = std::move(setup);
     orientation_ = Orientation::Portrait;
-    if (isPdfPrinter()) {
-        papers_ = pdfPapers();
-        pageSize_ = QPageSize(QPageSize::A4);
-        portraitMarginsPt_ = QMarginsF();
-        dpiX_ = dpiY_ = kFallbackResolution;
-        return;
-    }
-    const QString name = names().at(index_);
-    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
-    papers_ = info.supportedPageSizes();
-    pageSize_ = info.defaultPageSize().isValid() ? info.defaultPageSize()
-                : papers_.isEmpty()              ? QPageSize(QPageSize::A4)
-                                                 : papers_.constFirst();
-    const print_queue::Resolution resolution = print_queue::defaultResolution(name);
-    // A job is one PDF page at one resolution, so its pixels are square:
-    // both axes take the horizontal resolution.
-    dpiX_ = resolution.x > 0 ? resolution.x : kFallbackResolution;
-    dpiY_ = dpiX_;
-    portraitMarginsPt_ = info.isNull() ? QMarginsF() : minimumMarginsPoints(info, pageSize_);
 }
 
 void SystemPrinter::setOrientation(Orientation orientation) {
@@ -177,72 +314,84 @@ void SystemPrinter::setOrientation(Orientation orientation) {
     orientation_ = orientation;
 }
 
-QString SystemPrinter::currentPaperName() const { return pageSize_.name(); }
+const MediaSize& SystemPrinter::paper() const {
+    ensureSelected();
+    return setup_.papers.at(setup_.paper);
+}
+
+QString SystemPrinter::currentPaperName() const {
+    if (setup_.papers.isEmpty()) return {};
+    return paper_catalogue::shownName(setup_.papers.at(setup_.paper).media);
+}
 
 void SystemPrinter::setPaperName(const QString& name) {
     refuseWhilePrinting();
     ensureSelected();
-    // The paper's own name is looked for in the whole list first, then its
-    // key, then Qt's name of its size: a driver may call one paper "C5"
-    // and another "Envelope C5", and the name asked for is the one meant.
-    const std::function<QString(const QPageSize&)> namings[] = {
-        [](const QPageSize& paper) { return paper.name(); },
-        [](const QPageSize& paper) { return paper.key(); },
-        [](const QPageSize& paper) { return QPageSize(paper.id()).name(); },
-    };
-    for (const auto& naming : namings) {
-        for (const QPageSize& paper : papers_) {
-            if (naming(paper).compare(name, Qt::CaseInsensitive) != 0) continue;
-            pageSize_ = paper;
-            if (!isPdfPrinter()) {
-                const QPrinterInfo info = QPrinterInfo::printerInfo(names().at(index_));
-                portraitMarginsPt_ = info.isNull() ? QMarginsF() : minimumMarginsPoints(info, pageSize_);
-            }
+    // The name shown is looked for in the whole list first, then the
+    // standard short name and the printer's own: a printer may list one
+    // paper under a name that is another's short name.
+    for (int i = 0; i < setup_.papers.size(); ++i) {
+        if (paper_catalogue::shownName(setup_.papers.at(i).media).compare(name, Qt::CaseInsensitive) == 0) {
+            setup_.paper = i;
+            return;
+        }
+    }
+    for (int i = 0; i < setup_.papers.size(); ++i) {
+        if (paper_catalogue::names(name, setup_.papers.at(i).media)) {
+            setup_.paper = i;
             return;
         }
     }
     throw PrinterError(QStringLiteral("用紙 %1 はこのプリンタにありません").arg(name));
 }
 
-SystemPrinter::Geometry SystemPrinter::geometry() const {
+QStringList SystemPrinter::colorModes() const { return setup_.colorModes; }
+
+void SystemPrinter::setColorMode(const QString& mode) {
+    refuseWhilePrinting();
     ensureSelected();
-    const QRect full = fullPagePixels(pageSize_, qtOrientation(), dpiX_);
-    Geometry g;
-    g.fullWidth = full.width();
-    g.fullHeight = full.height();
-    const QMarginsF& m = portraitMarginsPt_;
-    if (orientation_ == Orientation::Portrait) {
-        g.left = pointsToPixels(m.left(), dpiX_);
-        g.top = pointsToPixels(m.top(), dpiY_);
-        g.right = pointsToPixels(m.right(), dpiX_);
-        g.bottom = pointsToPixels(m.bottom(), dpiY_);
-    } else {
-        // Landscape turns the content a quarter counterclockwise on the
-        // sheet (as the print system does): the content's top lies along
-        // the paper's left edge.
-        g.left = pointsToPixels(m.bottom(), dpiX_);
-        g.top = pointsToPixels(m.left(), dpiY_);
-        g.right = pointsToPixels(m.top(), dpiX_);
-        g.bottom = pointsToPixels(m.right(), dpiY_);
+    if (!setup_.colorModes.contains(mode)) {
+        throw PrinterError(QStringLiteral("カラーモード %1 はこのプリンタにありません").arg(mode));
     }
-    return g;
+    setup_.colorMode = mode;
 }
 
-int SystemPrinter::PageWidth() const {
-    const Geometry g = geometry();
-    return g.fullWidth - g.left - g.right;
+QStringList SystemPrinter::qualities() const { return setup_.qualities; }
+
+void SystemPrinter::setQuality(const QString& quality) {
+    refuseWhilePrinting();
+    ensureSelected();
+    if (!setup_.qualities.contains(quality)) {
+        throw PrinterError(QStringLiteral("印刷品質 %1 はこのプリンタにありません").arg(quality));
+    }
+    setup_.quality = quality;
 }
 
-int SystemPrinter::PageHeight() const {
-    const Geometry g = geometry();
-    return g.fullHeight - g.top - g.bottom;
+QStringList SystemPrinter::colorModesOf(int index) const {
+    if (index == index_) return colorModes();
+    if (index < 0 || index >= names().size()) return {};
+    return factsOf(names().at(index)).colorModes;
 }
+
+QStringList SystemPrinter::qualitiesOf(int index) const {
+    if (index == index_) return qualities();
+    if (index < 0 || index >= names().size()) return {};
+    return factsOf(names().at(index)).qualities;
+}
+
+SheetPixels SystemPrinter::geometry() const {
+    return sheetPixels(paper(), setup_.dpi, orientation_ == Orientation::Landscape);
+}
+
+int SystemPrinter::PageWidth() const { return geometry().pageWidth(); }
+
+int SystemPrinter::PageHeight() const { return geometry().pageHeight(); }
 
 int SystemPrinter::GetDeviceCaps(DeviceCap cap) const {
-    const Geometry g = geometry();
+    const SheetPixels g = geometry();
     switch (cap) {
-        case DeviceCap::LogPixelsX: return dpiX_;
-        case DeviceCap::LogPixelsY: return dpiY_;
+        case DeviceCap::LogPixelsX: return setup_.dpi;
+        case DeviceCap::LogPixelsY: return setup_.dpi;
         case DeviceCap::PhysicalOffsetX: return g.left;
         case DeviceCap::PhysicalOffsetY: return g.top;
         case DeviceCap::PhysicalWidth: return g.fullWidth;
@@ -251,26 +400,22 @@ int SystemPrinter::GetDeviceCaps(DeviceCap cap) const {
     return 0;
 }
 
-int SystemPrinter::PaperCode() const {
-    ensureSelected();
-    return pageSize_.windowsId();
-}
+int SystemPrinter::PaperCode() const { return paper_catalogue::windowsCode(paper().media); }
 
 QStringList SystemPrinter::PaperNames() const {
     ensureSelected();
     QStringList paperNames;
-    for (const QPageSize& paper : papers_) paperNames << paper.name();
+    for (const MediaSize& paper : setup_.papers) paperNames << paper_catalogue::shownName(paper.media);
     return paperNames;
 }
 
 QStringList SystemPrinter::PaperNamesOf(int index) const {
     if (index == index_) return PaperNames();
     if (index < 0 || index >= names().size()) return {};
-    const QList<QPageSize> papers = names().at(index) == pdfPrinterName()
-                                        ? pdfPapers()
-                                        : QPrinterInfo::printerInfo(names().at(index)).supportedPageSizes();
     QStringList paperNames;
-    for (const QPageSize& paper : papers) paperNames << paper.name();
+    for (const MediaSize& paper : paper_catalogue::onePerSize(factsOf(names().at(index)).media)) {
+        paperNames << paper_catalogue::shownName(paper.media);
+    }
     return paperNames;
 }
 
@@ -292,8 +437,10 @@ void SystemPrinter::BeginDoc() {
     auto job = std::make_unique<Job>();
     job->queue = names().at(index_);
     job->title = title_;
-    const QSizeF points = pageSize_.size(QPageSize::Point);
-    job->paper = {pageSize_.key(), points.width(), points.height()};
+    const MediaSize& sheet = paper();
+    job->options.paper = {sheet.media, sheet.width * 72.0 / 2540.0, sheet.length * 72.0 / 2540.0};
+    job->options.colorMode = setup_.colorMode;
+    job->options.quality = setup_.quality;
     if (isPdfPrinter()) {
         std::optional<QString> output = pdfPrompt_ ? pdfPrompt_() : std::nullopt;
         if (!output || output->isEmpty()) {
@@ -304,22 +451,36 @@ void SystemPrinter::BeginDoc() {
     if (!job->buffer.open(QIODevice::WriteOnly)) {
         throw PrinterError(QStringLiteral("印刷を開始できません: %1").arg(job->buffer.errorString()));
     }
-    const Geometry g = geometry();
+    const SheetPixels g = geometry();
+    const bool landscape = orientation_ == Orientation::Landscape;
+    // A queue gets its landscape sheet on a portrait page, turned a quarter
+    // counter-clockwise here (the sheet's top along the paper's left edge,
+    // as IPP's landscape and other programs turn it); left to the print
+    // system, a landscape page came out turned the other way. The PDF
+    // printer's file keeps a landscape page.
+    const bool turnHere = landscape && !isPdfPrinter();
     // The PDF page is the whole sheet; the printable area is placed on it
     // in device pixels here, because Qt would round page margins to whole
     // points and so move the area by up to half a point.
     job->writer = std::make_unique<QPdfWriter>(&job->buffer);
     job->writer->setTitle(job->title);
     job->writer->setCreator(QStringLiteral("Vexmira"));
-    job->writer->setResolution(dpiX_);
-    job->writer->setPageLayout(QPageLayout(pageSize_, qtOrientation(), QMarginsF(), QPageLayout::Point, QMarginsF()));
+    job->writer->setResolution(setup_.dpi);
+    job->writer->setPageLayout(QPageLayout(pageSizeOf(sheet),
+                                           landscape && !turnHere ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                           QMarginsF(), QPageLayout::Point, QMarginsF()));
     if (!job->painter.begin(job->writer.get())) {
         throw PrinterError(QStringLiteral("印刷を開始できません"));
+    }
+    if (turnHere) {
+        // Content (x, y) lands at (y, paper height - x) on the portrait page.
+        job->painter.translate(0, g.fullWidth);
+        job->painter.rotate(-90);
     }
     // The job's origin is the printable area's corner, and nothing drawn
     // outside the area reaches the paper, as on a printer's own device.
     job->painter.translate(g.left, g.top);
-    job->painter.setClipRect(QRect(0, 0, g.fullWidth - g.left - g.right, g.fullHeight - g.top - g.bottom));
+    job->painter.setClipRect(QRect(0, 0, g.pageWidth(), g.pageHeight()));
     job->canvas = std::make_unique<PainterCanvas>(job->painter);
     job_ = std::move(job);
 }
@@ -345,7 +506,7 @@ void SystemPrinter::EndDoc() {
         }
         return;
     }
-    lastJobId_ = print_queue::submitPdf(job->queue, job->pdf, job->title, job->paper);
+    lastJobId_ = print_queue::submitPdf(job->queue, job->pdf, job->title, job->options);
 }
 
 void SystemPrinter::NewPage() {

@@ -1,26 +1,30 @@
 #pragma once
 
 #include <QList>
-#include <QMarginsF>
 #include <QPageLayout>
-#include <QPageSize>
 #include <functional>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 
 #include "platform/print_queue.h"
 #include "platform/printer.h"
+#include "platform/sheet_pixels.h"
 
 namespace vex {
 
-// The printer object over the print system: the CUPS queues Qt lists plus
-// one built-in PDF printer named "PDF" (600 dpi, the whole sheet printable),
-// so that the program serves on a machine without printers.
+// The printer object over the print system: its queues, the printers found
+// on the network that have no queue, and one built-in PDF printer named
+// "PDF" (600 dpi, the whole sheet printable), so that the program serves on
+// a machine without printers.
 //
-// Device facts are derived from the queue's paper, its minimum margins and
-// its default resolution, all in device pixels at that resolution and
-// turned for landscape by this class: Qt keeps margins in portrait.
+// Device facts come from what the printer itself says through the print
+// system (its papers with their sizes and least margins in hundredths of a
+// millimetre, its default resolution, its colour modes and qualities),
+// converted once to device pixels at its resolution and turned for
+// landscape by this class. Questions that can wait on the network run on a
+// thread of their own under a time limit (print_system_wait.h).
 class SystemPrinter : public Printer {
 public:
     static QString pdfPrinterName() { return QStringLiteral("PDF"); }
@@ -61,6 +65,27 @@ public:
     QStringList PaperNamesOf(int index) const override;
     QStringList Fonts() const override;
 
+    QStringList colorModes() const override;
+    QString colorMode() const override { return setup_.colorMode; }
+    void setColorMode(const QString& mode) override;
+    QStringList qualities() const override;
+    QString quality() const override { return setup_.quality; }
+    void setQuality(const QString& quality) override;
+    QStringList colorModesOf(int index) const override;
+    QStringList qualitiesOf(int index) const override;
+    bool isNetworkPrinter(int index) const override;
+
+    // Looks for printers on the network that have no queue, on a thread of
+    // its own for up to `msec`, and adds each to Printers() as it is found
+    // (after the queues, before the PDF printer) and drops it when it
+    // leaves, unless it is the current printer; the printers listeners are
+    // told on the event loop's thread. The search ends when the printer
+    // object goes.
+    void searchNetwork(int msec);
+    // Searches the network on this thread until the printer `name` is found
+    // or `msec` have passed; true when it is then among Printers().
+    bool findNetworkPrinter(const QString& name, int msec);
+
     QString Title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }
     void BeginDoc() override;
@@ -76,34 +101,51 @@ public:
     int lastJobId() const { return lastJobId_; }
 
 private:
-    struct Geometry {
-        int fullWidth = 0, fullHeight = 0;  // device pixels, current orientation
-        int left = 0, top = 0, right = 0, bottom = 0;
+    // The current printer's setup: its papers (one per size), the chosen
+    // one, its resolution, colour modes and qualities with the chosen ones.
+    struct Setup {
+        QList<MediaSize> papers;
+        int paper = 0;
+        int dpi = 600;
+        QStringList colorModes;
+        QString colorMode;
+        QStringList qualities;
+        QString quality;
     };
-    Geometry geometry() const;
-    QPageLayout::Orientation qtOrientation() const {
-        return orientation_ == Orientation::Landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
-    }
+    static Setup setupFrom(const print_queue::Facts& facts);
+    const MediaSize& paper() const;
+    SheetPixels geometry() const;
     void ensureSelected() const;
-    void loadPrinterSetup();
     void refuseWhilePrinting() const;
     // The printers, once the print system has answered a read begun in the
     // background.
     const QStringList& names() const;
     void takeQueues(const print_queue::Queues& queues) const;
+    // The list rebuilt from the queues and the network printers; the
+    // current printer stays in it, and the index follows it.
+    void rebuildNames() const;
+    // What printer `name` says of itself: asked once per reading of the
+    // list (the PDF printer's are the program's own).
+    const print_queue::Facts& factsOf(const QString& name) const;
+    // Takes in what the network search found or lost; true when the list
+    // changed.
+    bool takeNetworkChanges();
 
     mutable std::future<print_queue::Queues> pendingQueues_;
-    mutable QStringList names_;
-    mutable QString defaultName_;  // the print system's default queue, when it has one
-    int index_ = -1;
+    mutable QStringList queueNames_;  // the print system's queues
+    mutable QStringList names_;       // queues, network printers, the PDF printer
+    mutable QString defaultName_;     // the print system's default queue, when it has one
+    mutable int index_ = -1;
+    QStringList network_;             // printers found on the network, in the order found
+    mutable std::map<QString, print_queue::Facts> facts_;
     Orientation orientation_ = Orientation::Portrait;
-    QPageSize pageSize_{QPageSize::A4};
-    QList<QPageSize> papers_;
-    QMarginsF portraitMarginsPt_;  // the queue's minimum margins, portrait, in points
-    int dpiX_ = 600, dpiY_ = 600;
+    Setup setup_;
     QString title_;
     OutputFilePrompt pdfPrompt_;
     int lastJobId_ = 0;
+
+    struct Search;
+    std::shared_ptr<Search> search_;
 
     struct Job;
     std::unique_ptr<Job> job_;

@@ -19,6 +19,7 @@
 
 #include "platform/error.h"
 #include "platform/system_printer.h"
+#include "support/cups_admin.h"
 #include "support/fake_printer.h"
 #include "support/pdf_raster.h"
 #include "support/print_queue_output.h"
@@ -110,10 +111,9 @@ class PdfSubject : public Subject {
         // choosing it anew must reset it all the same.
         return real.Printers().size() > 1 ? (index() == 0 ? 1 : 0) : index();
     }
-    QString defaultPaper() override { return QPageSize(QPageSize::A4).name(); }
+    QString defaultPaper() override { return QStringLiteral("A4"); }
     std::optional<std::pair<QString, QString>> keyAndName() override {
-        const QPageSize letter(QPageSize::Letter);
-        return std::pair{letter.key(), letter.name()};
+        return std::pair{QStringLiteral("Letter"), QStringLiteral("レター")};
     }
     Margins portraitMargins() override { return {0, 0, 0, 0}; }
     bool failNextEndDoc() override {
@@ -157,15 +157,25 @@ class QueueSubject : public Subject {
     int otherIndex() override {
         return static_cast<int>(real.Printers().indexOf(SystemPrinter::pdfPrinterName()));
     }
+    // The queue's default paper as lpoptions reads it from the print
+    // system ("*A4" among the PageSize choices), by the name shown for it.
     QString defaultPaper() override {
-        return QPrinterInfo::printerInfo(queue_).defaultPageSize().name();
-    }
-    std::optional<std::pair<QString, QString>> keyAndName() override {
-        for (const QPageSize& paper : QPrinterInfo::printerInfo(queue_).supportedPageSizes()) {
-            if (paper.key().compare(paper.name(), Qt::CaseInsensitive) != 0)
-                return std::pair{paper.key(), paper.name()};
+        QString options;
+        EXPECT_TRUE(test::runCupsTool(QStringLiteral("lpoptions"),
+                                      {QStringLiteral("-p"), queue_, QStringLiteral("-l")}, &options));
+        for (const QString& line : options.split(QLatin1Char('\n'))) {
+            if (!line.startsWith(QLatin1String("PageSize"))) continue;
+            for (const QString& choice : line.split(QLatin1Char(' '))) {
+                if (choice == QLatin1String("*A4")) return QStringLiteral("A4");
+                if (choice == QLatin1String("*Letter")) return QStringLiteral("レター");
+            }
         }
-        return std::nullopt;
+        ADD_FAILURE() << "no default paper of " << queue_.toStdString() << " in " << options.toStdString();
+        return {};
+    }
+    // Every test queue offers Letter, which is shown by its Japanese name.
+    std::optional<std::pair<QString, QString>> keyAndName() override {
+        return std::pair{QStringLiteral("Letter"), QStringLiteral("レター")};
     }
     Margins portraitMargins() override {
         if (queue_ == QLatin1String("VexPDF")) return {0, 0, 0, 0};

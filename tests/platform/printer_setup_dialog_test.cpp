@@ -95,7 +95,7 @@ TEST_F(PrinterSetupTest, ApplyingSetsOnlyWhatDiffers) {
     applyPrinterChoice(printer, currentChoice(printer));
     EXPECT_TRUE(printer.orientationChanges.empty());
 
-    applyPrinterChoice(printer, {2, QStringLiteral("A3"), Orientation::Landscape});
+    applyPrinterChoice(printer, {2, QStringLiteral("A3"), Orientation::Landscape, {}, {}});
     EXPECT_EQ(printer.PrinterIndex(), 2);
     EXPECT_EQ(printer.currentPaperName(), QStringLiteral("A3"));
     EXPECT_EQ(printer.orientation(), Orientation::Landscape);
@@ -103,14 +103,14 @@ TEST_F(PrinterSetupTest, ApplyingSetsOnlyWhatDiffers) {
 
 TEST_F(PrinterSetupTest, ARefusedChoiceSetsThePrinterBack) {
     // The paper is unknown: the printer, paper and orientation stay.
-    EXPECT_THROW(applyPrinterChoice(printer, {1, QStringLiteral("B9"), Orientation::Landscape}), PrinterError);
+    EXPECT_THROW(applyPrinterChoice(printer, {1, QStringLiteral("B9"), Orientation::Landscape, {}, {}}), PrinterError);
     EXPECT_EQ(printer.PrinterIndex(), 0);
     EXPECT_EQ(printer.currentPaperName(), QStringLiteral("A4"));
     EXPECT_EQ(printer.orientation(), Orientation::Portrait);
 
     // While a job is open the printer refuses every change.
     printer.BeginDoc();
-    EXPECT_THROW(applyPrinterChoice(printer, {0, QStringLiteral("A4"), Orientation::Landscape}), PrinterError);
+    EXPECT_THROW(applyPrinterChoice(printer, {0, QStringLiteral("A4"), Orientation::Landscape, {}, {}}), PrinterError);
     EXPECT_EQ(printer.orientation(), Orientation::Portrait);
     // An unchanged choice needs nothing of the printer.
     EXPECT_NO_THROW(applyPrinterChoice(printer, currentChoice(printer)));

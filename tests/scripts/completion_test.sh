@@ -120,7 +120,7 @@ check "--paper offers the default queue's papers" "A4 Letter" "vexmira --paper "
 check "--paper offers the papers of --printer's queue" "A3 A4 Letter" \
   "vexmira --printer Lab_Colour --paper "
 check "--paper offers the PDF printer's papers" \
-  "A4 A3 A5 B4 B5 Letter Legal Tabloid Ledger Executive.7.5x10in Postcard" \
+  "A4 A3 A5 B4 B5 Letter Legal Tabloid Executive Hagaki" \
   "vexmira --printer=PDF --paper "
 check "--count takes a free value" "" "vexmira --sheet gradation --count "
 check "a word that is not an option gets nothing" "" "vexmira colours"

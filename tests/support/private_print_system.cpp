@@ -99,7 +99,10 @@ PrivatePrintSystem::PrivatePrintSystem() {
 PrivatePrintSystem::~PrivatePrintSystem() {
     stop();
 #ifdef VEXMIRA_HAVE_CUPS
-    if (serving_) cupsSetServer(nullptr);
+    if (serving_) {
+        cupsSetServer(nullptr);
+        qunsetenv("CUPS_SERVER");
+    }
 #endif
 }
 
@@ -109,8 +112,11 @@ QString PrivatePrintSystem::socketPath() const {
 
 void PrivatePrintSystem::serveThisProcess() {
 #ifdef VEXMIRA_HAVE_CUPS
-    // Also drops the connection to the print system in use so far.
+    // Also drops the connection to the print system in use so far. The
+    // library keeps its server per thread: the environment tells the
+    // threads the program starts to ask the print system.
     cupsSetServer(socketPath().toLocal8Bit().constData());
+    qputenv("CUPS_SERVER", socketPath().toLocal8Bit());
     serving_ = true;
 #endif
 }

@@ -28,7 +28,18 @@ Loaded loadOnce() {
     }
     Functions& f = loaded.functions;
     loaded.ok = find(library, "cupsGetNamedDest", f.getNamedDest) &&
-                find(library, "cupsGetDests2", f.getDests2) &&
+                find(library, "cupsEnumDests", f.enumDests) &&
+                find(library, "cupsCopyDest", f.copyDest) &&
+                find(library, "cupsGetOption", f.getOption) &&
+                find(library, "cupsGetDestMediaCount", f.getDestMediaCount) &&
+                find(library, "cupsGetDestMediaByIndex", f.getDestMediaByIndex) &&
+                find(library, "cupsGetDestMediaDefault", f.getDestMediaDefault) &&
+                find(library, "cupsFindDestDefault", f.findDestDefault) &&
+                find(library, "cupsFindDestSupported", f.findDestSupported) &&
+                find(library, "ippGetCount", f.ippGetCount) &&
+                find(library, "ippGetString", f.ippGetString) &&
+                find(library, "ippGetInteger", f.ippGetInteger) &&
+                find(library, "ippGetCollection", f.ippGetCollection) &&
                 find(library, "cupsFreeDests", f.freeDests) &&
                 find(library, "cupsCopyDestInfo", f.copyDestInfo) &&
                 find(library, "cupsFreeDestInfo", f.freeDestInfo) &&

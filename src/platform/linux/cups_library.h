@@ -11,7 +11,18 @@ namespace vex::cups_library {
 
 struct Functions {
     decltype(&::cupsGetNamedDest) getNamedDest;
-    decltype(&::cupsGetDests2) getDests2;
+    decltype(&::cupsEnumDests) enumDests;
+    decltype(&::cupsCopyDest) copyDest;
+    decltype(&::cupsGetOption) getOption;
+    decltype(&::cupsGetDestMediaCount) getDestMediaCount;
+    decltype(&::cupsGetDestMediaByIndex) getDestMediaByIndex;
+    decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+    decltype(&::cupsFindDestDefault) findDestDefault;
+    decltype(&::cupsFindDestSupported) findDestSupported;
+    decltype(&::ippGetCount) ippGetCount;
+    decltype(&::ippGetString) ippGetString;
+    decltype(&::ippGetInteger) ippGetInteger;
+    decltype(&::ippGetCollection) ippGetCollection;
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;

@@ -2,8 +2,10 @@
 // destinations' IPP attributes; jobs created on the destination and their
 // PDF streamed from memory, so that nothing is written to disk on the way.
 // libcups is loaded when first needed (cups_library.h).
-#include <QUrl>
 #include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "platform/error.h"
@@ -36,12 +38,61 @@ QString lastCupsError(const cups_library::Functions& f) { return QString::fromUt
     throw PrinterError(QStringLiteral("印刷できませんでした: %1").arg(reason));
 }
 
-// One destination with its facts, released at the end of the scope.
+// The printers found on the network, as the search described them: what
+// the print system needs to reach one that has no queue. Kept for the rest
+// of the run; a printer that leaves stays reachable by its last address.
+class NetworkPrinters {
+  public:
+    ~NetworkPrinters() = default;  // the library may be gone at exit: nothing is freed
+    void remember(const cups_library::Functions& f, const cups_dest_t& dest) {
+        cups_dest_t* copy = nullptr;
+        if (f.copyDest(const_cast<cups_dest_t*>(&dest), 0, &copy) <= 0 || !copy) return;
+        const std::lock_guard lock(mutex_);
+        auto [at, added] = known_.try_emplace(QString::fromUtf8(dest.name), copy);
+        if (!added) {
+            f.freeDests(1, at->second);
+            at->second = copy;
+        }
+    }
+    // A copy of the printer's description, which the caller frees; null
+    // when the search never found it.
+    cups_dest_t* copyOf(const cups_library::Functions& f, const QString& name) const {
+        const std::lock_guard lock(mutex_);
+        const auto at = known_.find(name);
+        cups_dest_t* copy = nullptr;
+        if (at != known_.end()) f.copyDest(at->second, 0, &copy);
+        return copy;
+    }
+
+  private:
+    mutable std::mutex mutex_;
+    std::map<QString, cups_dest_t*> known_;
+};
+
+NetworkPrinters& networkPrinters() {
+    static NetworkPrinters* printers = new NetworkPrinters;  // outlives every thread that asks
+    return *printers;
+}
+
+// One destination with its facts, released at the end of the scope. A
+// queue of the local print system is asked for by name; a printer found on
+// the network by the description the search gave, so that no second
+// search is needed (asking for an unknown name searches the network for a
+// second).
 class Destination {
   public:
     Destination(const cups_library::Functions& f, const QString& queue) : f_(f) {
-        const QByteArray name = queue.toUtf8();
-        dest_ = f_.getNamedDest(CUPS_HTTP_DEFAULT, name.constData(), nullptr);
+        dest_ = networkPrinters().copyOf(f_, queue);
+        if (!dest_) {
+            const QByteArray name = queue.toUtf8();
+            const qsizetype slash = name.indexOf('/');
+            const QByteArray base = slash >= 0 ? name.left(slash) : name;
+            const QByteArray instance = slash >= 0 ? name.mid(slash + 1) : QByteArray();
+            dest_ = f_.getNamedDest(CUPS_HTTP_DEFAULT, base.constData(),
+                                    instance.isEmpty() ? nullptr : instance.constData());
+        }
+        // For a printer without a queue this creates the print system's
+        // temporary queue for it, which can take seconds.
         if (dest_) info_ = f_.copyDestInfo(CUPS_HTTP_DEFAULT, dest_);
     }
     ~Destination() {
@@ -81,8 +132,7 @@ class Options {
 
 bool succeeded(ipp_status_t status) { return status < IPP_STATUS_REDIRECTION_OTHER_SITE; }
 
-// A destination's name as Qt's print support names it: "queue" or
-// "queue/instance".
+// A destination's name: "queue" or "queue/instance".
 QString destinationName(const cups_dest_t& dest) {
     QString name = QString::fromLocal8Bit(dest.name);
     if (dest.instance) name += QLatin1Char('/') + QString::fromLocal8Bit(dest.instance);
@@ -94,46 +144,150 @@ QString destinationName(const cups_dest_t& dest) {
 Queues queues() {
     Queues result;
     const cups_library::Functions* f = cups_library::load();
-    if (!f) return result;  // no print system: no queues, as Qt would list
-    cups_dest_t* dests = nullptr;
-    const int count = f->getDests2(CUPS_HTTP_DEFAULT, &dests);
-    for (int i = 0; i < count; ++i) {
-        const QString name = destinationName(dests[i]);
-        result.names << name;
-        if (dests[i].is_default) result.defaultName = name;
-    }
-    f->freeDests(count, dests);
+    if (!f) return result;  // no print system: no queues
+    // No time to browse: the local queues and the default only.
+    f->enumDests(CUPS_DEST_FLAGS_NONE, 0, nullptr, 0, 0,
+                 [](void* data, unsigned /*flags*/, cups_dest_t* dest) -> int {
+                     auto& queues = *static_cast<Queues*>(data);
+                     const QString name = destinationName(*dest);
+                     if (!queues.names.contains(name)) queues.names << name;
+                     if (dest->is_default) queues.defaultName = name;
+                     return 1;
+                 },
+                 &result);
     return result;
 }
 
-Resolution defaultResolution(const QString& queue) {
-    Resolution result;
+namespace {
+
+struct Search {
+    const cups_library::Functions* f;
+    const std::atomic<bool>* cancel;
+    const DiscoveryReport* report;
+};
+
+int searchReport(void* data, unsigned flags, cups_dest_t* dest) {
+    const auto& search = *static_cast<Search*>(data);
+    if (search.cancel->load()) return 0;
+    const char* type = search.f->getOption("printer-type", dest->num_options, dest->options);
+    const unsigned long bits = type ? std::strtoul(type, nullptr, 10) : 0;
+    // The local queues come first, with no time spent; only the printers
+    // that have no queue are the search's own.
+    if (!(bits & CUPS_PRINTER_DISCOVERED) || dest->instance) return 1;
+    const bool gone = (flags & CUPS_DEST_FLAGS_REMOVED) != 0;
+    if (!gone) networkPrinters().remember(*search.f, *dest);
+    (*search.report)(QString::fromUtf8(dest->name), gone);
+    return search.cancel->load() ? 0 : 1;
+}
+
+}  // namespace
+
+void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& report) {
     const cups_library::Functions* f = cups_library::load();
-    if (!f) return result;
-    // Only the one attribute is asked for: the destination's whole
-    // description (every paper with its margins) is many times larger and
-    // would be read at every start-up.
-    ipp_t* request = f->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    const QByteArray uri = QByteArrayLiteral("ipp://localhost/printers/") + QUrl::toPercentEncoding(queue);
-    f->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    const char* const wanted[] = {"printer-resolution-default"};
-    f->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr,
-                     wanted);
-    ipp_t* response = f->doRequest(CUPS_HTTP_DEFAULT, request, "/");  // frees the request
-    if (!response) return result;
-    ipp_attribute_t* attr = f->ippFindAttribute(response, "printer-resolution-default", IPP_TAG_RESOLUTION);
-    if (attr) {
+    if (!f || msec <= 0) return;
+    Search search{f, &cancel, &report};
+    // The library reads this flag itself between its waits; it is set
+    // from the search's own reports when the caller's flag is.
+    int stop = 0;
+    struct Watch {
+        Search* search;
+        int* stop;
+    } watch{&search, &stop};
+    f->enumDests(CUPS_DEST_FLAGS_NONE, msec, &stop, CUPS_PRINTER_DISCOVERED, CUPS_PRINTER_DISCOVERED,
+                 [](void* data, unsigned flags, cups_dest_t* dest) -> int {
+                     auto& w = *static_cast<Watch*>(data);
+                     const int more = searchReport(w.search, flags, dest);
+                     if (!more) *w.stop = 1;
+                     return more;
+                 },
+                 &watch);
+}
+
+namespace {
+
+QString qualityKeyword(int quality) {
+    switch (quality) {
+        case IPP_QUALITY_DRAFT: return QStringLiteral("draft");
+        case IPP_QUALITY_NORMAL: return QStringLiteral("normal");
+        case IPP_QUALITY_HIGH: return QStringLiteral("high");
+        default: return {};
+    }
+}
+
+QStringList keywords(const cups_library::Functions& f, ipp_attribute_t* attr) {
+    QStringList values;
+    const int count = attr ? f.ippGetCount(attr) : 0;
+    for (int i = 0; i < count; ++i) {
+        if (const char* value = f.ippGetString(attr, i, nullptr)) values << QString::fromUtf8(value);
+    }
+    return values;
+}
+
+}  // namespace
+
+Facts facts(const QString& printer) {
+    const cups_library::Functions& f = cups();
+    const Destination destination(f, printer);
+    if (!destination.dest() || !destination.info()) {
+        throw PrinterError(QStringLiteral("プリンタ %1 の情報を読めません: %2").arg(printer, lastCupsError(f)));
+    }
+    cups_dest_t* dest = destination.dest();
+    cups_dinfo_t* info = destination.info();
+    Facts result;
+    const int count = f.getDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+    for (int i = 0; i < count; ++i) {
+        cups_size_t size{};
+        if (!f.getDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+        result.media.append(MediaSize{QString::fromUtf8(size.media), size.width, size.length, size.left,
+                                      size.bottom, size.right, size.top});
+    }
+    if (result.media.isEmpty()) {
+        throw PrinterError(QStringLiteral("プリンタ %1 が用紙を知らせません: %2").arg(printer, lastCupsError(f)));
+    }
+    // The paper the user set for the queue, else the printer's default
+    // (the library's own default ignores the printer's and takes Letter).
+    if (const char* media = f.getOption("media", dest->num_options, dest->options)) {
+        result.defaultMedia = QString::fromUtf8(media);
+    } else if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
+        if (const char* media = f.ippGetString(attr, 0, nullptr)) result.defaultMedia = QString::fromUtf8(media);
+    }
+    // Its size as well: a print system may give the default paper's size
+    // but no name for it.
+    if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col")) {
+        ipp_t* col = f.ippGetCollection(attr, 0);
+        ipp_attribute_t* size = col ? f.ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+        ipp_t* dimensions = size ? f.ippGetCollection(size, 0) : nullptr;
+        ipp_attribute_t* x = dimensions ? f.ippFindAttribute(dimensions, "x-dimension", IPP_TAG_INTEGER) : nullptr;
+        ipp_attribute_t* y = dimensions ? f.ippFindAttribute(dimensions, "y-dimension", IPP_TAG_INTEGER) : nullptr;
+        if (x && y) {
+            result.defaultWidth = f.ippGetInteger(x, 0);
+            result.defaultLength = f.ippGetInteger(y, 0);
+        }
+    }
+    if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
-        const int xres = f->ippGetResolution(attr, 0, &yres, &units);
-        result = resolutionPerInch(xres, yres, units == IPP_RES_PER_CM);
+        const int xres = f.ippGetResolution(attr, 0, &yres, &units);
+        result.resolution = resolutionPerInch(xres, yres, units == IPP_RES_PER_CM);
     }
-    f->ippDelete(response);
+    result.colorModes = keywords(f, f.findDestSupported(CUPS_HTTP_DEFAULT, dest, info, "print-color-mode"));
+    const QStringList colorDefault =
+        keywords(f, f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "print-color-mode"));
+    if (!colorDefault.isEmpty()) result.defaultColorMode = colorDefault.first();
+    if (ipp_attribute_t* attr = f.findDestSupported(CUPS_HTTP_DEFAULT, dest, info, "print-quality")) {
+        for (int i = 0; i < f.ippGetCount(attr); ++i) {
+            const QString quality = qualityKeyword(f.ippGetInteger(attr, i));
+            if (!quality.isEmpty()) result.qualities << quality;
+        }
+    }
+    if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "print-quality")) {
+        result.defaultQuality = qualityKeyword(f.ippGetInteger(attr, 0));
+    }
     return result;
 }
 
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
-              const JobPaper& paper) {
+              const JobOptions& jobOptions) {
     const cups_library::Functions& f = cups();
     const Destination destination(f, queue);
     if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError(f)));
@@ -142,8 +296,17 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     // queue's default paper and fit the page onto it; the sheet is drawn
     // for the chosen paper's printable area and must not be rescaled.
     Options options(f);
-    options.add("media", mediaOption(paper).toUtf8());
+    options.add("media", mediaOption(jobOptions.paper).toUtf8());
     options.add("print-scaling", "none");
+    // Without them the queue's defaults apply, which an office may have set
+    // to monochrome: colour samples would come out grey.
+    if (!jobOptions.colorMode.isEmpty()) options.add("print-color-mode", jobOptions.colorMode.toUtf8());
+    if (!jobOptions.quality.isEmpty()) {
+        const QByteArray value = jobOptions.quality == QLatin1String("draft")  ? QByteArray::number(IPP_QUALITY_DRAFT)
+                                 : jobOptions.quality == QLatin1String("high") ? QByteArray::number(IPP_QUALITY_HIGH)
+                                                                                : QByteArray::number(IPP_QUALITY_NORMAL);
+        options.add("print-quality", value);
+    }
 
     const QByteArray jobTitle = title.toUtf8();
     int jobId = 0;

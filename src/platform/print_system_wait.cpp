@@ -1,0 +1,95 @@
+#include "platform/print_system_wait.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/error.h"
+
+namespace vex {
+
+namespace {
+
+constexpr std::chrono::milliseconds kUsualLimit{15000};
+
+std::atomic<WaitPresenter*> presenter{nullptr};
+std::atomic<long long> limitMs{0};
+
+// What the asking thread and the question's thread share; the question's
+// thread keeps it alive when the asker has given up.
+struct Asking {
+    std::mutex mutex;
+    std::condition_variable answeredCondition;
+    bool answered = false;
+    std::exception_ptr error;
+};
+
+WaitPresenter::Outcome blockUntil(Asking& asking, std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(asking.mutex);
+    return asking.answeredCondition.wait_until(lock, deadline, [&] { return asking.answered; })
+               ? WaitPresenter::Outcome::Answered
+               : WaitPresenter::Outcome::TimedOut;
+}
+
+}  // namespace
+
+WaitPresenter* setWaitPresenter(WaitPresenter* next) { return presenter.exchange(next); }
+
+std::chrono::milliseconds printSystemTimeLimit() {
+    const long long ms = limitMs.load();
+    return ms > 0 ? std::chrono::milliseconds(ms) : kUsualLimit;
+}
+
+void setPrintSystemTimeLimit(std::chrono::milliseconds limit) { limitMs = limit.count(); }
+
+void askPrintSystem(const QString& printer, const std::function<void()>& question) {
+    auto asking = std::make_shared<Asking>();
+    try {
+        std::thread([asking, question] {
+            std::exception_ptr error;
+            try {
+                question();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(asking->mutex);
+                asking->error = error;
+                asking->answered = true;
+            }
+            asking->answeredCondition.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had (a process limit): ask here, as a program
+        // without threads would.
+        question();
+        return;
+    }
+    const auto limit = printSystemTimeLimit();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    WaitPresenter* shown = presenter.load();
+    const WaitPresenter::Outcome outcome =
+        shown ? shown->wait(printer,
+                            [asking] {
+                                const std::lock_guard lock(asking->mutex);
+                                return asking->answered;
+                            },
+                            deadline)
+              : blockUntil(*asking, deadline);
+    const std::lock_guard lock(asking->mutex);
+    if (asking->answered) {
+        if (asking->error) std::rethrow_exception(asking->error);
+        return;
+    }
+    if (outcome == WaitPresenter::Outcome::Cancelled) {
+        throw PrinterError(QStringLiteral("%1 の応答を待つのをやめました").arg(printer));
+    }
+    throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")
+                           .arg(printer)
+                           .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+}
+
+}  // namespace vex

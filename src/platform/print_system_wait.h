@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vex {
+
+// Questions to the print system that can wait on the network (a printer's
+// facts, a printer found on the network whose temporary queue the print
+// system makes, a print system that accepts but never answers) run on a
+// thread of their own, under a time limit. The asking thread waits through
+// a presenter: the command line simply blocks; the window shows that it is
+// waiting and lets the user cancel, and stays responsive meanwhile.
+class WaitPresenter {
+public:
+    enum class Outcome { Answered, TimedOut, Cancelled };
+    virtual ~WaitPresenter() = default;
+    // Waits until `answered` returns true, the deadline passes or the user
+    // cancels. `printer` names what is waited for.
+    virtual Outcome wait(const QString& printer, const std::function<bool()>& answered,
+                         std::chrono::steady_clock::time_point deadline) = 0;
+};
+
+// The presenter used from now on (nothing: block); the previous one.
+WaitPresenter* setWaitPresenter(WaitPresenter* presenter);
+
+// The time a single question to the print system may take.
+std::chrono::milliseconds printSystemTimeLimit();
+// For tests: another limit (zero: back to the usual one).
+void setPrintSystemTimeLimit(std::chrono::milliseconds limit);
+
+// Runs `question` on a thread of its own and waits for its end. Throws
+// PrinterError naming `printer` when the time limit passes or the user
+// cancels the wait (the question is then left to end on its own, its
+// answer dropped), and the question's own error when it throws. Where no
+// thread can be started the question runs on the calling thread.
+// `question` must own everything it uses (capture by value): it can
+// outlive this call.
+void askPrintSystem(const QString& printer, const std::function<void()>& question);
+
+// The same for a question with an answer.
+template <typename T>
+T askPrintSystem(const QString& printer, std::function<T()> question) {
+    auto answer = std::make_shared<std::optional<T>>();
+    askPrintSystem(printer, [answer, question = std::move(question)] { *answer = question(); });
+    return std::move(**answer);
+}
+
+}  // namespace vex
