@@ -18,6 +18,7 @@
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
 #include "platform/system_printer.h"
+#include "platform/termination.h"
 
 namespace vex {
 
@@ -46,6 +47,9 @@ void initApplication() {
 }
 
 int runProgram(int argc, char* argv[]) {
+    // Before any thread exists: stop signals remove the files being
+    // written, and a write past the file size limit fails as a full disk.
+    termination::install();
     // The platform must be chosen before the application object exists.
     choosePlatformForArguments(argc, argv);
     QApplication app(argc, argv);
