@@ -24,6 +24,7 @@
 #include "platform/file_replace.h"
 #include "platform/termination.h"
 #include "support/child_process.h"
+#include "support/program_run.h"
 #include "support/fake_platform.h"
 #include "support/stderr_capture.h"
 
@@ -179,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Umasks, WrittenFileModeTest,
 
 // --- no room ------------------------------------------------------------------
 
-enum class NoRoom { FullFileSystem, FileSizeLimit };
+// The size limit in a child of the test, which ignores SIGXFSZ itself, or
+// on the program run from outside under the shell's `ulimit -f`, where the
+// program must ignore it on its own.
+enum class NoRoom { FullFileSystem, FileSizeLimit, ProgramFileSizeLimit };
 
 struct NoRoomCase {
     Writer writer;
@@ -188,7 +192,9 @@ struct NoRoomCase {
 
 std::string describe(const NoRoomCase& c) {
     return std::string(writerName(c.writer)) +
-           (c.fault == NoRoom::FullFileSystem ? "_FullFileSystem" : "_FileSizeLimit");
+           (c.fault == NoRoom::FullFileSystem  ? "_FullFileSystem"
+            : c.fault == NoRoom::FileSizeLimit ? "_FileSizeLimit"
+                                               : "_ProgramFileSizeLimit");
 }
 
 void PrintTo(const NoRoomCase& c, std::ostream* out) {
@@ -210,18 +216,32 @@ TEST_P(NoRoomTest, TheErrorGivesTheSystemsReasonAndLeavesNothing) {
         conditions.fileSizeLimit = 512;
     }
     const Writer writer = GetParam().writer;
-    const test::ChildOutcome outcome = test::runInChild(conditions, [&dir, writer] {
-        const QStringList errors = write(writer, dir.path());
-        QByteArray report;
-        QDataStream out(&report, QIODevice::WriteOnly);
-        out << errors << entries(dir.path());
-        return report;
-    });
-    ASSERT_TRUE(outcome.exitedNormally);
     QStringList errors;
     QStringList left;
-    QDataStream in(outcome.report);
-    in >> errors >> left;
+    if (GetParam().fault == NoRoom::ProgramFileSizeLimit) {
+        const QString option = writer == Writer::InfoOption ? QStringLiteral("--info") : QStringLiteral("--export");
+        QProcessEnvironment env = test::environmentWithoutDisplay();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        // One block: the shell's unit for -f is 512 or 1024 bytes.
+        const test::ProgramRun run = test::runProgram(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("ulimit -f 1; exec \"$0\" \"$@\""), QStringLiteral(VEXMIRA_BINARY),
+             option, dir.filePath(fileName(writer))},
+            env, dir.path());
+        errors << run.err << QStringLiteral("status %1").arg(run.status);
+        left = entries(dir.path());
+    } else {
+        const test::ChildOutcome outcome = test::runInChild(conditions, [&dir, writer] {
+            const QStringList errors = write(writer, dir.path());
+            QByteArray report;
+            QDataStream out(&report, QIODevice::WriteOnly);
+            out << errors << entries(dir.path());
+            return report;
+        });
+        ASSERT_TRUE(outcome.exitedNormally);
+        QDataStream in(outcome.report);
+        in >> errors >> left;
+    }
     ASSERT_FALSE(errors.isEmpty()) << "the write was reported as done";
     const QString text = errors.front();
     const QString reason = QString::fromLocal8Bit(std::strerror(fullFileSystem ? ENOSPC : EFBIG));
@@ -245,6 +265,8 @@ std::vector<NoRoomCase> noRoomCases() {
         // The PDF printer first renders its job into a temporary file, which
         // the size limit would cut before the output is written.
         if (writer != Writer::ExportPdf) cases.push_back({writer, NoRoom::FileSizeLimit});
+        if (writer == Writer::ExportPng || writer == Writer::ExportPdf || writer == Writer::InfoOption)
+            cases.push_back({writer, NoRoom::ProgramFileSizeLimit});
     }
     return cases;
 }
