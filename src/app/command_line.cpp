@@ -224,24 +224,25 @@ QString CommandLine::versionText() {
 
 bool choosePlatformForArguments(int argc, char* argv[]) {
     bool commandLine = false;
-    bool info = false;
+    bool screen = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument == "--" + kQuitAfterFirstPaint.toLatin1()) continue;
         if (argument.startsWith("--") || argument == "-h" || argument == "-?" || argument == "-v")
             commandLine = true;
-        if (argument == "--" + kInfo.toLatin1() || argument.startsWith("--" + kInfo.toLatin1() + "="))
-            info = true;
+        // --info reports the screen; the measured window paints on it.
+        if (argument == "--" + kInfo.toLatin1() || argument.startsWith("--" + kInfo.toLatin1() + "=") ||
+            argument == "--" + kQuitAfterFirstPaint.toLatin1())
+            screen = true;
     }
     if (!commandLine) return false;
     // Whatever Qt would have tried first, then a platform that needs no
-    // display: a stale DISPLAY or none costs nothing. Only --info asks for
-    // the screen, whose facts it reports; the sheets are drawn the same
+    // display: a stale DISPLAY or none costs nothing. Only what reports or
+    // measures the screen asks for it; the sheets are drawn the same
     // without one.
     QByteArray platforms;
     if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         platforms = qgetenv("QT_QPA_PLATFORM") + ';';
-    else if (info)
+    else if (screen)
         platforms = screenPlatforms();
     if (!platforms.split(';').contains("offscreen")) platforms += "offscreen";
     qputenv("QT_QPA_PLATFORM", platforms);

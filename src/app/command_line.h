@@ -62,11 +62,12 @@ private:
 };
 
 // Before the application object exists: when the arguments hold an option
-// of the program (every one but --quit-after-first-paint runs without a
-// window), lets Qt fall back on its offscreen platform, so that no display
-// is needed and a display that cannot be reached ends nothing; only --info,
-// which reports the screen, tries the session's display first. Returns
-// whether the arguments are such a run of the command line.
+// of the program (every one runs without a window but the measuring run
+// --quit-after-first-paint, which may paint it offscreen), lets Qt fall
+// back on its offscreen platform, so that no display is needed and a
+// display that cannot be reached ends nothing; only --info, which reports
+// the screen, and --quit-after-first-paint try the session's display
+// first. Returns whether Qt may so fall back.
 bool choosePlatformForArguments(int argc, char* argv[]);
 
 // Runs what the command line asks for and returns the exit status: 0 done,
