@@ -54,9 +54,9 @@ namespace {
 // What Qt says while it starts its platform. When it can start none (no
 // display for the window), it ends the program through a fatal message:
 // instead of its lines and an abort, one line and exit status 1. Its
-// platform messages are held until the start is over: dropped when the
-// command line fell back on the offscreen platform as intended, passed on
-// otherwise. Once the platform has started, only a thread that Qt cannot
+// platform messages are held until the start is over: dropped for a run
+// that tries a list of platforms ending in the offscreen one (a missing
+// display or plugin is expected there), passed on for the window. Once the platform has started, only a thread that Qt cannot
 // start is caught (afterStart).
 class PlatformStart {
   public:
@@ -67,8 +67,8 @@ class PlatformStart {
     }
     ~PlatformStart() {
         qInstallMessageHandler(&PlatformStart::afterStart);
-        const bool fellBack = commandLine_ && QGuiApplication::platformName() == QLatin1String("offscreen");
-        if (fellBack) return;
+        // A run that may fall back tries platforms that may well be missing.
+        if (commandLine_) return;
         for (const Held& held : held_) {
             const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
             previous_(held.type, context, held.text);
