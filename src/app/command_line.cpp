@@ -9,6 +9,7 @@
 #include "app/cli/cli_run.h"
 #include "app/cli/cli_sheet.h"
 #include "app/cli/console_dialogs.h"
+#include "platform/display_platform.h"
 #include "platform/system_printer.h"
 
 namespace vex {
@@ -221,18 +222,31 @@ QString CommandLine::versionText() {
     return QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion();
 }
 
-void choosePlatformForArguments(int argc, char* argv[]) {
-    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        return;
-    }
+bool choosePlatformForArguments(int argc, char* argv[]) {
+    bool commandLine = false;
+    bool screen = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray argument(argv[i]);
-        if (argument.startsWith("--") || argument == "-h" || argument == "-?" || argument == "-v") {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            return;
-        }
+        if (argument.startsWith("--") || argument == "-h" || argument == "-?" || argument == "-v")
+            commandLine = true;
+        // --info reports the screen; the measured window paints on it.
+        if (argument == "--" + kInfo.toLatin1() || argument.startsWith("--" + kInfo.toLatin1() + "=") ||
+            argument == "--" + kQuitAfterFirstPaint.toLatin1())
+            screen = true;
     }
+    if (!commandLine) return false;
+    // Whatever Qt would have tried first, then a platform that needs no
+    // display: a stale DISPLAY or none costs nothing. Only what reports or
+    // measures the screen asks for it; the sheets are drawn the same
+    // without one.
+    QByteArray platforms;
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        platforms = qgetenv("QT_QPA_PLATFORM") + ';';
+    else if (screen)
+        platforms = screenPlatforms();
+    if (!platforms.split(';').contains("offscreen")) platforms += "offscreen";
+    qputenv("QT_QPA_PLATFORM", platforms);
+    return true;
 }
 
 std::optional<int> runCommandLine(const QStringList& arguments, bool* quitAfterFirstPaint) {

@@ -62,9 +62,13 @@ private:
 };
 
 // Before the application object exists: when the arguments hold an option
-// of the program (every one of which runs without a window) and no display
-// is set, choose Qt's offscreen platform, so that no display is needed.
-void choosePlatformForArguments(int argc, char* argv[]);
+// of the program (every one runs without a window but the measuring run
+// --quit-after-first-paint, which may paint it offscreen), lets Qt fall
+// back on its offscreen platform, so that no display is needed and a
+// display that cannot be reached ends nothing; only --info, which reports
+// the screen, and --quit-after-first-paint try the session's display
+// first. Returns whether Qt may so fall back.
+bool choosePlatformForArguments(int argc, char* argv[]);
 
 // Runs what the command line asks for and returns the exit status: 0 done,
 // 1 the action failed (the error report's text on standard error), 2 a bad

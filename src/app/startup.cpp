@@ -6,11 +6,14 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTranslator>
+#include <optional>
+#include <vector>
 
 #include "app/command_line.h"
 #include "app/first_paint_quit.h"
 #include "app/main_window.h"
 #include "app/window_style.h"
+#include "platform/display_platform.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
 #include "platform/program_folders.h"
@@ -18,6 +21,7 @@
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
 #include "platform/system_printer.h"
+#include "platform/termination.h"
 
 namespace vex {
 
@@ -45,10 +49,95 @@ void initApplication() {
     installFontSubstitutions();
 }
 
+namespace {
+
+// What Qt says while it starts its platform. When it can start none (no
+// display for the window), it ends the program through a fatal message:
+// instead of its lines and an abort, one line and exit status 1. Its
+// platform messages are held until the start is over: dropped for a run
+// that tries a list of platforms ending in the offscreen one (a missing
+// display or plugin is expected there), passed on for the window. Once the platform has started, only a thread that Qt cannot
+// start is caught (afterStart).
+class PlatformStart {
+  public:
+    explicit PlatformStart(bool commandLine) {
+        commandLine_ = commandLine;
+        held_.clear();
+        previous_ = qInstallMessageHandler(&PlatformStart::message);
+    }
+    ~PlatformStart() {
+        qInstallMessageHandler(&PlatformStart::afterStart);
+        // A run that may fall back tries platforms that may well be missing.
+        if (commandLine_) return;
+        for (const Held& held : held_) {
+            const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+            previous_(held.type, context, held.text);
+        }
+    }
+    PlatformStart(const PlatformStart&) = delete;
+    PlatformStart& operator=(const PlatformStart&) = delete;
+
+  private:
+    struct Held {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    static void message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtFatalMsg) {
+            termination::endAfterFailure(noScreenLine().toLocal8Bit().constData());
+        }
+        if (threadFailed(text)) return;
+        const QByteArray category(context.category ? context.category : "");
+        if (category.startsWith("qt.qpa.")) {
+            held_.push_back({type, category, text});
+            return;
+        }
+        previous_(type, context, text);
+    }
+
+    // For the rest of the run. Qt's painting hands large fills and image
+    // conversions to threads of its own and waits for them; a thread that
+    // cannot be started (a process or memory limit) would keep it waiting
+    // for ever. Qt says so first: the program then ends with that reason
+    // and exit status 1, the files it was writing removed.
+    static void afterStart(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (threadFailed(text)) return;
+        previous_(type, context, text);
+    }
+
+    static bool threadFailed(const QString& text) {
+        static const QLatin1String kThreadFailure("QThread::start: Thread creation error");
+        if (!text.startsWith(kThreadFailure)) return false;
+        QString reason = text.mid(kThreadFailure.size()).trimmed();
+        if (reason.startsWith(QLatin1Char('(')) && reason.endsWith(QLatin1Char(')')))
+            reason = reason.mid(1, reason.size() - 2);
+        const QString line = errorReportText(
+            QStringLiteral("スレッドを開始できないため、処理を続けられません（プロセス数またはメモリの制限）: %1")
+                .arg(reason.isEmpty() ? QStringLiteral("不明な理由") : reason));
+        termination::endAfterFailure(line.toLocal8Bit().constData());
+    }
+
+    static inline bool commandLine_ = false;
+    static inline QtMessageHandler previous_ = nullptr;
+    static inline std::vector<Held> held_;
+};
+
+}  // namespace
+
 int runProgram(int argc, char* argv[]) {
+    // Before any thread exists: stop signals remove the files being
+    // written, and a write past the file size limit fails as a full disk.
+    termination::install();
     // The platform must be chosen before the application object exists.
-    choosePlatformForArguments(argc, argv);
-    QApplication app(argc, argv);
+    const bool commandLine = choosePlatformForArguments(argc, argv);
+    std::optional<QApplication> application;
+    {
+        const PlatformStart start(commandLine);
+        application.emplace(argc, argv);
+    }
+    QApplication& app = *application;
     initApplication();
     bool quitAfterPaint = false;
     if (const std::optional<int> status = runCommandLine(QCoreApplication::arguments(), &quitAfterPaint))

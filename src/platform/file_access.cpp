@@ -1,8 +1,32 @@
 #include "platform/file_access.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace vex {
+
+namespace {
+
+std::function<void(ReplacementStep, const QString&)>& stepHook() {
+    static std::function<void(ReplacementStep, const QString&)> hook;
+    return hook;
+}
+
+}  // namespace
+
+QString temporaryNameBeside(const QString& name) {
+    return QFileInfo(name).path() +
+           QStringLiteral("/.vexmira-%1.tmp")
+               .arg(QRandomGenerator::global()->generate() % 0x1000000u, 6, 16, QLatin1Char('0'));
+}
+
+void setReplacementStepHook(std::function<void(ReplacementStep, const QString&)> hook) {
+    stepHook() = std::move(hook);
+}
+
+void runReplacementStepHook(ReplacementStep step, const QString& temporaryName) {
+    if (stepHook()) stepHook()(step, temporaryName);
+}
 
 std::optional<QString> replaceFileContents(const QString& target, QByteArrayView bytes,
                                            bool refuseWriteProtected) {

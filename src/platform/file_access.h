@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
+
+#include "platform/termination.h"
 
 namespace vex {
 
@@ -56,9 +59,26 @@ class ReplacementFile {
   private:
     QString target_;
     QString temp_;
+    termination::RemovedWhenStopped removal_;
     bool refuseWriteProtected_ = false;
     bool committed_ = false;
 };
+
+// A free name for a temporary file in the folder of `name`, short whatever
+// the length of `name` (".vexmira-" six hexadecimal digits ".tmp"), so
+// that any name the folder accepts can be written through it.
+QString temporaryNameBeside(const QString& name);
+
+// The steps of a file replacement at which tests stop the program.
+enum class ReplacementStep {
+    Written,   // the new content is complete in its temporary file
+    BackedUp,  // the earlier file is also at the backup name
+};
+
+// For tests: runs at each step of every replacement, with the temporary
+// file's name. An empty function removes it.
+void setReplacementStepHook(std::function<void(ReplacementStep, const QString&)> hook);
+void runReplacementStepHook(ReplacementStep step, const QString& temporaryName);
 
 // Writes `bytes` as the whole content of `target` through a
 // ReplacementFile; a symbolic link to a file has that file rewritten.

@@ -8,6 +8,7 @@
 
 #include "platform/error.h"
 #include "platform/file_access.h"
+#include "platform/termination.h"
 
 namespace vex {
 
@@ -35,6 +36,48 @@ bool entryExists(const QString& name) {
     return std::filesystem::exists(std::filesystem::symlink_status(fsPath(name), error));
 }
 
+[[noreturn]] void throwCannotBackUp(const QString& target, const QString& backup,
+                                   const std::error_code& error) {
+    throw Error(QStringLiteral("%1 を %2 に退避できません: %3")
+                    .arg(shown(target), shown(backup), systemMessage(error)));
+}
+
+// Whether the file system has no hard links (or none for this file).
+bool linksUnsupported(const std::error_code& error) {
+    return error == std::errc::operation_not_permitted ||
+           error == std::errc::operation_not_supported ||
+           error == std::errc::function_not_supported || error == std::errc::too_many_links;
+}
+
+// Puts the earlier `target` at the name `backup`, replacing an older
+// backup, while `target` stays at its name: a second name is linked to it
+// beside the backup and moved over the backup in one step, so that at every
+// moment the report and a backup are there. Where the file system has no
+// hard links the target is renamed to the backup instead and true is
+// returned: then the target is missing until the new file is moved in.
+bool keepAsBackup(const QString& target, const QString& backup) {
+    std::error_code error;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString aside = temporaryNameBeside(backup);
+        termination::RemovedWhenStopped removal(aside);
+        std::filesystem::create_hard_link(fsPath(target), fsPath(aside), error);
+        if (error == std::errc::file_exists) continue;
+        if (error) break;
+        std::filesystem::rename(fsPath(aside), fsPath(backup), error);
+        if (!error) return false;
+        std::error_code removeError;
+        std::filesystem::remove(fsPath(aside), removeError);
+        throwCannotBackUp(target, backup, error);
+    }
+    if (!linksUnsupported(error)) throwCannotBackUp(target, backup, error);
+    // rename replaces an older backup in one step, so a failure here
+    // leaves both the target and the older backup as they were.
+    error.clear();
+    std::filesystem::rename(fsPath(target), fsPath(backup), error);
+    if (error) throwCannotBackUp(target, backup, error);
+    return true;
+}
+
 }  // namespace
 
 QString withExtension(const QString& fileName, const QString& extension) {
@@ -56,18 +99,12 @@ void replaceFileKeepingBackup(const QString& target, const QString& backup,
         throwCannotWrite(target, *reason);
 
     const bool hadTarget = entryExists(target);
-    std::error_code error;
-    if (hadTarget && QFileInfo(backup).absoluteFilePath() != targetInfo.absoluteFilePath()) {
-        // rename replaces an older backup in one step, so a failure here
-        // leaves both the target and the older backup as they were.
-        std::filesystem::rename(fsPath(target), fsPath(backup), error);
-        if (error) {
-            throw Error(QStringLiteral("%1 を %2 に退避できません: %3")
-                            .arg(shown(target), shown(backup), systemMessage(error)));
-        }
-    }
+    bool movedAway = false;
+    if (hadTarget && QFileInfo(backup).absoluteFilePath() != targetInfo.absoluteFilePath())
+        movedAway = keepAsBackup(target, backup);
+    runReplacementStepHook(ReplacementStep::BackedUp, file.temporaryName());
     if (const std::optional<QString> reason = file.commit()) {
-        if (hadTarget) {
+        if (movedAway) {
             std::error_code restoreError;
             std::filesystem::rename(fsPath(backup), fsPath(target), restoreError);
         }

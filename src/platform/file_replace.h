@@ -13,10 +13,13 @@ QString withExtension(const QString& fileName, const QString& extension);
 // Replaces the file `target` with `contents` and keeps the previous content
 // of `target` under `backup` (replacing an older backup). The new content
 // is written to a temporary file beside the target first; only when it is
-// complete is the old target moved to the backup name and the new file moved
-// into place. Any failure throws Error with the platform's message and
-// leaves the old target (or, after the move, its backup) intact and no
-// temporary file behind. A new target gets the mode the user's umask gives;
+// complete does the old target get the backup name as a second name (a hard
+// link) and the new file move over the target, so that at every moment,
+// a stop signal included, either the old or the new file is at the
+// target's name. (On a file system without hard links the old target is
+// renamed to the backup name instead.) Any failure throws Error with the
+// platform's message and leaves the old target (or, after such a rename,
+// its backup) intact and no temporary file behind. A new target gets the mode the user's umask gives;
 // a replaced one keeps its mode. An entry in the target's place that is
 // not a regular file is refused.
 void replaceFileKeepingBackup(const QString& target, const QString& backup,

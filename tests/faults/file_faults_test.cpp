@@ -1,5 +1,8 @@
 // The colour list file and the information file under a full disk, a folder
-// that refuses new files and a folder standing where the file should be:
+// that refuses new files and a folder standing where the file should be,
+// and the colour list over a write-protected file in a folder that takes
+// new files (replacing it through the folder would get round the
+// protection):
 // each time the window shows the standard error report, keeps the file that
 // was there, leaves no temporary behind and saves normally once the fault
 // is gone. The faults are set up in a child process (a file size limit, an
@@ -15,6 +18,10 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 #include "app/main_window.h"
 #include "entry/user_color_page.h"
 #include "device/device_info_page.h"
@@ -27,7 +34,7 @@
 namespace vex {
 namespace {
 
-enum class Fault { FullDisk, ReadOnlyFolder, FolderInItsPlace };
+enum class Fault { FullDisk, ReadOnlyFolder, FolderInItsPlace, WriteProtectedFile };
 enum class Action { SaveColorList, SaveInfoFile, ViewInfoFile, PrintInfoFile };
 
 struct FaultCase {
@@ -38,7 +45,8 @@ struct FaultCase {
 std::string describe(const FaultCase& c) {
     static const char* const actions[] = {"SaveColorList", "SaveInfoFile", "ViewInfoFile",
                                           "PrintInfoFile"};
-    static const char* const faults[] = {"FullDisk", "ReadOnlyFolder", "FolderInItsPlace"};
+    static const char* const faults[] = {"FullDisk", "ReadOnlyFolder", "FolderInItsPlace",
+                                         "WriteProtectedFile"};
     return std::string(actions[static_cast<int>(c.action)]) + "_" +
            faults[static_cast<int>(c.fault)];
 }
@@ -127,7 +135,9 @@ class FileFaultTest : public ::testing::TestWithParam<FaultCase> {
     Observed runWithFault() {
         test::ChildConditions conditions;
         if (GetParam().fault == Fault::FullDisk) conditions.fileSizeLimit = 512;
-        if (GetParam().fault == Fault::ReadOnlyFolder) conditions.unprivileged = true;
+        // Permissions bind only an unprivileged user.
+        if (GetParam().fault == Fault::ReadOnlyFolder || GetParam().fault == Fault::WriteProtectedFile)
+            conditions.unprivileged = true;
         const test::ChildOutcome outcome = test::runInChild(conditions, [this] {
             // The view and print files go to the user's data folder when the
             // program's folder refuses them; here that one is refused too.
@@ -174,6 +184,16 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
     }
     if (GetParam().fault == Fault::ReadOnlyFolder)
         QFile::setPermissions(folder(), test::kReadOnlyForAll);
+    if (GetParam().fault == Fault::WriteProtectedFile) {
+        // The user's own file, which the user has made read-only.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(QFile::encodeName(target()).constData(), test::kUnprivilegedUser,
+                              test::kUnprivilegedGroup),
+                      0);
+        }
+        ASSERT_TRUE(QFile::setPermissions(target(), QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                        QFileDevice::ReadOther));
+    }
     const QStringList before =
         QDir(folder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 
@@ -188,8 +208,9 @@ TEST_P(FileFaultTest, ReportsTheErrorKeepsWhatWasThereAndGoesOn) {
     EXPECT_TRUE(observed.errors[1].contains(QDir::toNativeSeparators(
         ownFile && GetParam().fault == Fault::ReadOnlyFolder ? folder() : target())))
         << observed.errors[1].toStdString();
-    if (GetParam().fault == Fault::FullDisk) {
-        EXPECT_TRUE(observed.errors[1].contains(QString::fromLocal8Bit(std::strerror(EFBIG))))
+    if (GetParam().fault == Fault::FullDisk || GetParam().fault == Fault::WriteProtectedFile) {
+        const int error = GetParam().fault == Fault::FullDisk ? EFBIG : EACCES;
+        EXPECT_TRUE(observed.errors[1].contains(QString::fromLocal8Bit(std::strerror(error))))
             << observed.errors[1].toStdString();
     }
     EXPECT_EQ(observed.opened, 0);
@@ -217,6 +238,9 @@ std::vector<FaultCase> allCases() {
          {Action::SaveColorList, Action::SaveInfoFile, Action::ViewInfoFile, Action::PrintInfoFile})
         for (const Fault fault : {Fault::FullDisk, Fault::ReadOnlyFolder, Fault::FolderInItsPlace})
             cases.push_back({action, fault});
+    // Only the colour list is refused there: the information file keeps the
+    // earlier one as its backup instead.
+    cases.push_back({Action::SaveColorList, Fault::WriteProtectedFile});
     return cases;
 }
 

@@ -42,8 +42,9 @@ ProgramRun runProgram(const QStringList& args, const QString& workDir, const QSt
     env.insert(QStringLiteral("TMPDIR"), tmp);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), workDir);
     env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
-    // A write past the limit fails with EFBIG instead of ending the program.
-    const QString script = limitKiB > 0 ? QStringLiteral("trap '' XFSZ; ulimit -f %1; exec \"$0\" \"$@\"").arg(limitKiB)
+    // The program itself makes a write past the limit fail with EFBIG
+    // instead of ending it (SIGXFSZ).
+    const QString script = limitKiB > 0 ? QStringLiteral("ulimit -f %1; exec \"$0\" \"$@\"").arg(limitKiB)
                                         : QStringLiteral("exec \"$0\" \"$@\"");
     return test::runProgram(QStringLiteral("/bin/sh"),
                             QStringList{QStringLiteral("-c"), script, QStringLiteral(VEXMIRA_BINARY)} + args, env,

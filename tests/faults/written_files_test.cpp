@@ -11,6 +11,7 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -19,12 +20,18 @@
 #include "entry/user_color_page.h"
 #include "device/device_info_page.h"
 #include "entry/color_list_panel.h"
+#include "platform/file_access.h"
+#include "platform/file_replace.h"
+#include "platform/termination.h"
 #include "support/child_process.h"
+#include "support/program_run.h"
 #include "support/fake_platform.h"
 #include "support/stderr_capture.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstring>
@@ -66,9 +73,11 @@ const Writer kAllWriters[] = {Writer::ColorList, Writer::InfoSave,  Writer::Info
 
 // Runs the writer on `folder` and gives the error texts it reported (the
 // window's error boxes, or the command line's standard error with its exit
-// status when that is not 0).
-QStringList write(Writer writer, const QString& folder) {
-    const QString name = folder + QLatin1Char('/') + fileName(writer);
+// status when that is not 0). The file is named `file` (the writer's usual
+// name when empty); the view and print files take the program's name for
+// theirs, so the program is named after it.
+QStringList write(Writer writer, const QString& folder, const QString& file = {}) {
+    const QString name = folder + QLatin1Char('/') + (file.isEmpty() ? fileName(writer) : file);
     QStringList errors;
     switch (writer) {
         case Writer::ColorList:
@@ -80,7 +89,7 @@ QStringList write(Writer writer, const QString& folder) {
             window.specifiedColorPage()->findChild<ColorListPanel*>()->setItems(
                 QStringList(2000, QStringLiteral("FFFFFF")));
             DeviceInfoPage* info = window.deviceInfoPage();
-            info->setProgramFilePath(folder + QStringLiteral("/vexmira"));
+            info->setProgramFilePath(withExtension(name, QString()));
             fake.dialogs.saveNames = {name};
             if (writer == Writer::ColorList) {
                 window.findChild<QToolButton*>(QStringLiteral("SBloadcolor"))->click();
@@ -161,7 +170,9 @@ TEST_P(WrittenFileModeTest, EveryWrittenFileHasTheModeTheUmaskGives) {
     EXPECT_EQ(modes[modes.size() - 1], expected) << "the view and print files' backup";
 }
 
-INSTANTIATE_TEST_SUITE_P(Umasks, WrittenFileModeTest, ::testing::Values(mode_t{077}, mode_t{022}),
+// 002 is the row where a file made with 0644 instead of 0666 shows.
+INSTANTIATE_TEST_SUITE_P(Umasks, WrittenFileModeTest,
+                         ::testing::Values(mode_t{077}, mode_t{022}, mode_t{002}),
                          [](const ::testing::TestParamInfo<mode_t>& info) {
                              return "Umask0" + std::to_string(info.param >> 3) +
                                     std::to_string(info.param & 7);
@@ -169,7 +180,10 @@ INSTANTIATE_TEST_SUITE_P(Umasks, WrittenFileModeTest, ::testing::Values(mode_t{0
 
 // --- no room ------------------------------------------------------------------
 
-enum class NoRoom { FullFileSystem, FileSizeLimit };
+// The size limit in a child of the test, which ignores SIGXFSZ itself, or
+// on the program run from outside under the shell's `ulimit -f`, where the
+// program must ignore it on its own.
+enum class NoRoom { FullFileSystem, FileSizeLimit, ProgramFileSizeLimit };
 
 struct NoRoomCase {
     Writer writer;
@@ -178,7 +192,9 @@ struct NoRoomCase {
 
 std::string describe(const NoRoomCase& c) {
     return std::string(writerName(c.writer)) +
-           (c.fault == NoRoom::FullFileSystem ? "_FullFileSystem" : "_FileSizeLimit");
+           (c.fault == NoRoom::FullFileSystem  ? "_FullFileSystem"
+            : c.fault == NoRoom::FileSizeLimit ? "_FileSizeLimit"
+                                               : "_ProgramFileSizeLimit");
 }
 
 void PrintTo(const NoRoomCase& c, std::ostream* out) {
@@ -200,18 +216,32 @@ TEST_P(NoRoomTest, TheErrorGivesTheSystemsReasonAndLeavesNothing) {
         conditions.fileSizeLimit = 512;
     }
     const Writer writer = GetParam().writer;
-    const test::ChildOutcome outcome = test::runInChild(conditions, [&dir, writer] {
-        const QStringList errors = write(writer, dir.path());
-        QByteArray report;
-        QDataStream out(&report, QIODevice::WriteOnly);
-        out << errors << entries(dir.path());
-        return report;
-    });
-    ASSERT_TRUE(outcome.exitedNormally);
     QStringList errors;
     QStringList left;
-    QDataStream in(outcome.report);
-    in >> errors >> left;
+    if (GetParam().fault == NoRoom::ProgramFileSizeLimit) {
+        const QString option = writer == Writer::InfoOption ? QStringLiteral("--info") : QStringLiteral("--export");
+        QProcessEnvironment env = test::environmentWithoutDisplay();
+        env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+        // One block: the shell's unit for -f is 512 or 1024 bytes.
+        const test::ProgramRun run = test::runProgram(
+            QStringLiteral("/bin/sh"),
+            {QStringLiteral("-c"), QStringLiteral("ulimit -f 1; exec \"$0\" \"$@\""), QStringLiteral(VEXMIRA_BINARY),
+             option, dir.filePath(fileName(writer))},
+            env, dir.path());
+        errors << run.err << QStringLiteral("status %1").arg(run.status);
+        left = entries(dir.path());
+    } else {
+        const test::ChildOutcome outcome = test::runInChild(conditions, [&dir, writer] {
+            const QStringList errors = write(writer, dir.path());
+            QByteArray report;
+            QDataStream out(&report, QIODevice::WriteOnly);
+            out << errors << entries(dir.path());
+            return report;
+        });
+        ASSERT_TRUE(outcome.exitedNormally);
+        QDataStream in(outcome.report);
+        in >> errors >> left;
+    }
     ASSERT_FALSE(errors.isEmpty()) << "the write was reported as done";
     const QString text = errors.front();
     const QString reason = QString::fromLocal8Bit(std::strerror(fullFileSystem ? ENOSPC : EFBIG));
@@ -235,6 +265,8 @@ std::vector<NoRoomCase> noRoomCases() {
         // The PDF printer first renders its job into a temporary file, which
         // the size limit would cut before the output is written.
         if (writer != Writer::ExportPdf) cases.push_back({writer, NoRoom::FileSizeLimit});
+        if (writer == Writer::ExportPng || writer == Writer::ExportPdf || writer == Writer::InfoOption)
+            cases.push_back({writer, NoRoom::ProgramFileSizeLimit});
     }
     return cases;
 }
@@ -242,6 +274,126 @@ std::vector<NoRoomCase> noRoomCases() {
 INSTANTIATE_TEST_SUITE_P(EveryWriter, NoRoomTest, ::testing::ValuesIn(noRoomCases()),
                          [](const ::testing::TestParamInfo<NoRoomCase>& info) {
                              return describe(info.param);
+                         });
+
+// --- stopped in the middle ------------------------------------------------
+
+// The writers that keep the earlier file as a backup.
+bool keepsBackup(Writer writer) {
+    return writer == Writer::InfoSave || writer == Writer::InfoView ||
+           writer == Writer::InfoPrint || writer == Writer::InfoOption;
+}
+
+struct StopCase {
+    Writer writer;
+    int signal;
+    ReplacementStep step;
+};
+
+std::string describe(const StopCase& c) {
+    const char* signal = c.signal == SIGTERM ? "SIGTERM" : c.signal == SIGINT ? "SIGINT" : "SIGHUP";
+    return std::string(writerName(c.writer)) + "_" + signal +
+           (c.step == ReplacementStep::Written ? "_Written" : "_BackedUp");
+}
+
+void PrintTo(const StopCase& c, std::ostream* out) {
+    *out << describe(c);
+}
+
+QMap<QString, QByteArray> snapshot(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    for (const QString& name : entries(folder)) {
+        QFile file(folder + QLatin1Char('/') + name);
+        files.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArrayLiteral("?"));
+    }
+    return files;
+}
+
+class StoppedWriteTest : public ::testing::TestWithParam<StopCase> {};
+
+// A stop signal while a file is being replaced: the program ends with that
+// signal, its temporary file is gone, and the earlier file is at its name
+// with its bytes (the report as well as its backup, also between the backup
+// and the move of the new report into place).
+TEST_P(StoppedWriteTest, EndsWithTheSignalAndLeavesTheEarlierFiles) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Writer writer = GetParam().writer;
+    // Twice, so that the information file has a backup to keep too.
+    const test::ChildOutcome earlier = test::runInChild({}, [&dir, writer] {
+        const QStringList errors = write(writer, dir.path()) + write(writer, dir.path());
+        return errors.join(QLatin1Char('|')).toUtf8() + "done";
+    });
+    ASSERT_TRUE(earlier.exitedNormally);
+    ASSERT_EQ(earlier.report, QByteArrayLiteral("done"));
+    const QMap<QString, QByteArray> before = snapshot(dir.path());
+    const QString target = fileName(writer);
+    ASSERT_TRUE(before.contains(target));
+
+    const StopCase stop = GetParam();
+    const test::ChildOutcome stopped = test::runInChild({}, [&dir, stop] {
+        termination::install();
+        setReplacementStepHook([stop](ReplacementStep step, const QString&) {
+            if (step == stop.step) ::raise(stop.signal);
+        });
+        write(stop.writer, dir.path());
+        return QByteArrayLiteral("the write ran to its end");
+    });
+    EXPECT_EQ(stopped.signal, stop.signal) << stopped.report.toStdString();
+
+    QMap<QString, QByteArray> expected = before;
+    if (keepsBackup(writer) && stop.step == ReplacementStep::BackedUp)
+        expected.insert(withExtension(target, QStringLiteral(".$$$")), before.value(target));
+    const QMap<QString, QByteArray> after = snapshot(dir.path());
+    EXPECT_EQ(after.keys(), expected.keys()) << after.keys().join(QLatin1Char(' ')).toStdString();
+    for (const QString& name : expected.keys())
+        EXPECT_TRUE(after.value(name) == expected.value(name)) << name.toStdString();
+}
+
+std::vector<StopCase> stopCases() {
+    std::vector<StopCase> cases;
+    for (const Writer writer : kAllWriters) {
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            cases.push_back({writer, signal, ReplacementStep::Written});
+            if (keepsBackup(writer)) cases.push_back({writer, signal, ReplacementStep::BackedUp});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, StoppedWriteTest, ::testing::ValuesIn(stopCases()),
+                         [](const ::testing::TestParamInfo<StopCase>& info) {
+                             return describe(info.param);
+                         });
+
+// --- long names ---------------------------------------------------------------
+
+class LongNameTest : public ::testing::TestWithParam<Writer> {};
+
+// The longest name a folder takes (255 bytes on Linux file systems) is
+// written, twice, though its temporary file and backup stand beside it.
+TEST_P(LongNameTest, TheLongestNameTheFolderTakesIsWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const Writer writer = GetParam();
+    const QString usual = fileName(writer);
+    const QString extension = usual.mid(usual.lastIndexOf(QLatin1Char('.')));
+    const QString name = QString(255 - extension.size(), QLatin1Char('a')) + extension;
+    const test::ChildOutcome outcome = test::runInChild({}, [&dir, writer, &name] {
+        const QStringList errors = write(writer, dir.path(), name) + write(writer, dir.path(), name);
+        return errors.join(QLatin1Char('|')).toUtf8();
+    });
+    ASSERT_TRUE(outcome.exitedNormally);
+    EXPECT_TRUE(outcome.report.isEmpty()) << outcome.report.toStdString();
+    QStringList expected{name};
+    if (keepsBackup(writer)) expected << withExtension(name, QStringLiteral(".$$$"));
+    expected.sort();
+    EXPECT_EQ(entries(dir.path()), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWriter, LongNameTest, ::testing::ValuesIn(kAllWriters),
+                         [](const ::testing::TestParamInfo<Writer>& info) {
+                             return std::string(writerName(info.param));
                          });
 
 }  // namespace

@@ -284,6 +284,40 @@ TEST_F(ColorSamplePixels, ClearColumnAndWhiteRowLeaveTheSheetWhite) {
     }
 }
 
+// Each row's solid swatch in the colour its Japanese name says, written out
+// here in red, green and blue rather than taken from the colour table, so
+// that a wrong value in the table, a row drawn in another row's colour or
+// red and blue swapped on the way to the canvas shows, on the screen and on
+// paper alike.
+TEST(ColorSampleSwatches, EachRowIsTheColourItsNameSays) {
+    struct Expected {
+        const char* name;
+        QRgb rgb;
+    };
+    const Expected rows[kStandardColorCount] = {
+        {"黒色", qRgb(0, 0, 0)},         {"栗色", qRgb(128, 0, 0)},       {"緑色", qRgb(0, 128, 0)},
+        {"黄緑色", qRgb(128, 128, 0)},   {"濃紺色", qRgb(0, 0, 128)},     {"紫色", qRgb(128, 0, 128)},
+        {"暗青緑色", qRgb(0, 128, 128)}, {"灰色", qRgb(128, 128, 128)},   {"銀色", qRgb(192, 192, 192)},
+        {"赤色", qRgb(255, 0, 0)},       {"濃緑色", qRgb(0, 255, 0)},     {"青色", qRgb(0, 0, 255)},
+        {"赤紫色", qRgb(255, 0, 255)},   {"空色", qRgb(0, 255, 255)},     {"黄色", qRgb(255, 255, 0)},
+        {"白色", qRgb(255, 255, 255)},
+    };
+    for (const ColorSampleTarget target : {ColorSampleTarget::Screen, ColorSampleTarget::Printer}) {
+        ImageCanvas image(QSize(kBoxWidth, kBoxHeight));
+        drawColorSampleSheet(image.canvas(), input(target, kBoxWidth, kBoxHeight));
+        const QImage sheet = image.finish();
+        for (int q = 1; q <= kStandardColorCount; ++q) {
+            const Expected& row = rows[q - 1];
+            ASSERT_EQ(QString::fromUtf8(standardColor(q).japaneseName), QString::fromUtf8(row.name)) << "row " << q;
+            const QRect swatch = swatchRect(q, 1);
+            for (const QPoint p : {swatch.topLeft(), swatch.center(), swatch.bottomRight()}) {
+                EXPECT_EQ(QColor(sheet.pixel(p)).name(), QColor(row.rgb).name())
+                    << row.name << (target == ColorSampleTarget::Screen ? " on the screen" : " on paper");
+            }
+        }
+    }
+}
+
 TEST(ColorSamplePixelsOnPaper, HatchGapsKeepWhatWasThere) {
     // The printer page is not cleared: on a grey page the gaps of a hatch
     // stay grey, and the clear column too.

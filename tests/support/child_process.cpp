@@ -150,8 +150,10 @@ ChildOutcome runInChild(const ChildConditions& conditions,
     }
     close(channel[0]);
     int status = 0;
-    if (waitpid(child, &status, 0) == child)
+    if (waitpid(child, &status, 0) == child) {
         outcome.exitedNormally = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (WIFSIGNALED(status)) outcome.signal = WTERMSIG(status);
+    }
     return outcome;
 }
 

@@ -48,6 +48,7 @@ inline constexpr QFileDevice::Permissions kOpenToAll =
 
 struct ChildOutcome {
     bool exitedNormally = false;  // neither a signal nor a failed set-up
+    int signal = 0;               // the signal that ended it, 0 for none
     QByteArray report;            // what the body returned
 };
 

@@ -2,7 +2,6 @@
 // reason of the call that failed (errno), a pipe or device is never opened
 // in a way that waits, and new files take the mode the umask gives.
 #include <QFile>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 
@@ -123,6 +122,7 @@ ReplacementFile::ReplacementFile(const QString& target) : target_(target) {}
 
 ReplacementFile::~ReplacementFile() {
     if (!temp_.isEmpty() && !committed_) ::unlink(QFile::encodeName(temp_).constData());
+    removal_.release();
 }
 
 std::optional<QString> ReplacementFile::write(QByteArrayView bytes) {
@@ -137,16 +137,17 @@ std::optional<QString> ReplacementFile::write(QByteArrayView bytes) {
 
     // Mode 0666 as for any new file: the umask takes away what the user
     // does not give to others.
+    // Registered before it exists, so that a stop signal never leaves it.
     int fd = -1;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temp_ = target_ +
-                QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate() % 0x1000000u,
-                                              6, 16, QLatin1Char('0'));
+        temp_ = temporaryNameBeside(target_);
+        removal_.reset(temp_);
         fd = openRetrying(QFile::encodeName(temp_), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) {
         const int error = errno;
+        removal_.release();
         temp_.clear();
         return systemReason(error);
     }
@@ -167,6 +168,7 @@ std::optional<QString> ReplacementFile::write(QByteArrayView bytes) {
     // A file system may report a full disk only when the data reaches it.
     if (::fsync(file.get()) != 0 && errno != EINVAL && errno != EROFS) return systemReason(errno);
     if (const int error = file.close(); error != 0) return systemReason(error);
+    runReplacementStepHook(ReplacementStep::Written, temp_);
     return std::nullopt;
 }
 
@@ -175,6 +177,7 @@ std::optional<QString> ReplacementFile::commit() {
     if (::rename(QFile::encodeName(temp_).constData(), QFile::encodeName(target_).constData()) != 0)
         return systemReason(errno);
     committed_ = true;
+    removal_.release();
     return std::nullopt;
 }
 

@@ -3,7 +3,6 @@
 // file names, so the kind is checked on the name before opening.
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 #include <filesystem>
 #include <system_error>
 
@@ -62,6 +61,7 @@ ReplacementFile::ReplacementFile(const QString& target) : target_(target) {}
 
 ReplacementFile::~ReplacementFile() {
     if (!temp_.isEmpty() && !committed_) QFile::remove(temp_);
+    removal_.release();
 }
 
 std::optional<QString> ReplacementFile::write(QByteArrayView bytes) {
@@ -73,17 +73,18 @@ std::optional<QString> ReplacementFile::write(QByteArrayView bytes) {
     }
     QFile file;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        temp_ = target_ +
-                QStringLiteral(".%1.tmp").arg(QRandomGenerator::global()->generate() % 0x1000000u,
-                                              6, 16, QLatin1Char('0'));
+        temp_ = temporaryNameBeside(target_);
+        removal_.reset(temp_);
         file.setFileName(temp_);
         if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) break;
         if (QFile::exists(temp_)) continue;
         const QString reason = qtReason(file);
+        removal_.release();
         temp_.clear();
         return reason;
     }
     if (!file.isOpen()) {
+        removal_.release();
         temp_.clear();
         return QStringLiteral("一時ファイルを作れません");
     }
@@ -91,6 +92,7 @@ std::optional<QString> ReplacementFile::write(QByteArrayView bytes) {
     if (file.write(bytes.data(), bytes.size()) != bytes.size()) return qtReason(file);
     file.close();
     if (file.error() != QFileDevice::NoError) return qtReason(file);
+    runReplacementStepHook(ReplacementStep::Written, temp_);
     return std::nullopt;
 }
 
@@ -100,6 +102,7 @@ std::optional<QString> ReplacementFile::commit() {
                             std::filesystem::path(target_.toStdU16String()), error);
     if (error) return QString::fromLocal8Bit(error.message());
     committed_ = true;
+    removal_.release();
     return std::nullopt;
 }
 
