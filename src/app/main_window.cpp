@@ -81,6 +81,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     context_.identifierNames = [this] { return identifierNamesOn(); };
     context_.printerInfo = [this] { return printerInfoOn(); };
     context_.updatePaperCaption = [this] { UpdatePaperCaption(); };
+    context_.printerChanged = [this] { showPrinterInUse(); };
     context_.createProgressView = [this]() -> std::unique_ptr<ProgressView> {
         return std::make_unique<ProgressDialog>(context_.can, this);
     };
@@ -561,11 +562,20 @@ void MainWindow::onPrintSetupClicked() {
     colorSamplePage_->paintColorSamples();
     if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
     showDeviceInfo();
+    showPrinterInUse();
 }
 
 void MainWindow::onPrinterNameClicked() {
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
-    printerNameItem_->setText(context_.printer().PrinterName());
+    showPrinterInUse();
+}
+
+void MainWindow::showPrinterInUse() {
+    // Whichever command changed the printer, nothing on screen may name
+    // another printer or paper than the next print uses.
+    const QString name = context_.printer().PrinterName();
+    setWindowTitle(DeviceInfoPage::windowTitleFor(name));
+    printerNameItem_->setText(name);
     UpdatePaperCaption();
 }
 

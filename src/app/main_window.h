@@ -98,6 +98,9 @@ class MainWindow : public QMainWindow {
     // Refreshes the information page, or, before it is built, the window
     // title that it keeps.
     void showDeviceInfo();
+    // Names the printer in use in the title and the menu-bar printer item,
+    // and its paper in the paper caption.
+    void showPrinterInUse();
     // Runs a command inside the guard of the standard error report.
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);

@@ -442,6 +442,9 @@ void DeviceInfoPage::viewInfoFile() {
 void DeviceInfoPage::PrintDeviceInfo() {
     Printer& printer = context_.printer();
     if (!context_.dialogs().printerSetup(printer, window())) return;
+    // The page keeps what it showed (the file describes that), but the
+    // window names the printer that this print goes to.
+    context_.printerChanged();
     const QString name = ownFileName(QStringLiteral(".INF"));
     WriteInfoFile(name);
     const QStringList lines = readTextFileLines(name);
