@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTime>
@@ -104,6 +105,13 @@ class BodyBuilder {
     int helpContext_;
 };
 
+// The room a body panel's controls take, with the margin they keep from its
+// left and top edges on the right and at the bottom too.
+QSize controlsExtent(const QWidget* body) {
+    const QRect controls = body->childrenRect();
+    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top());
+}
+
 // One half of the page: a title strip with a lowered bevel above a
 // borderless body panel.
 QWidget* makeHalf(const char* name, const char* titleName, const QString& title, int titleHelp,
@@ -187,9 +195,16 @@ DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     printerHalf_ = buildPrinterHalf();
     splitter_->addWidget(screenHalf_);
     splitter_->addWidget(printerHalf_);
+    // A window smaller than the page scrolls it: each half is at least as
+    // large as its controls, so none is cut off out of reach.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ScrollBoxInfo"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(splitter_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter_);
+    layout->addWidget(scroller);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         leftPanelWidth_.reset();
         guarded([this] { onHalfClicked(); });
@@ -223,6 +238,7 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
     screenFonts_ = b.list("LBscreen", {112, 228, 265, 340},
                           QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
+    body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(body, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(screenSampleLabel, [this] { guarded([this] { onScreenSampleLabelClicked(); }); });
@@ -275,6 +291,7 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
     printerFonts_ = b.list("LBprinter", {144, 228, 265, 340},
                            QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
+    body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(body, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(printerSampleLabel, [this] { guarded([this] { onPrinterSampleLabelClicked(); }); });
