@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
     void onIdentifierNamesClicked();
     void onPrinterInfoClicked();
     void onPageChanged();
+    // Makes the next (1) or the previous (-1) page active, round the end.
+    void stepPage(int step);
     void onPrintSetupClicked();
     void onPrinterNameClicked();
     void onOrientationClicked();

@@ -32,6 +32,7 @@
 #include "platform/text_file.h"
 #include "platform/text_printer.h"
 #include "widgets/click_filter.h"
+#include "widgets/text_sized_label.h"
 
 namespace vex {
 
@@ -69,10 +70,9 @@ class BodyBuilder {
 
     QLabel* label(const char* name, const QString& text, QPoint at,
                   const QString& hint = QString()) {
-        auto* label = new QLabel(text, body_);
+        auto* label = new TextSizedLabel(text, body_);
         label->setObjectName(QString::fromLatin1(name));
         label->move(at);
-        label->adjustSize();
         if (!hint.isEmpty()) setHint(label, hint);
         return label;
     }
