@@ -9,6 +9,7 @@
 
 #include "app/main_window.h"
 #include "app/pages/print_area_page.h"
+#include "device/device_info_page.h"
 #include "device/printer_geometry.h"
 #include "support/fake_platform.h"
 #include "widgets/paint_box.h"
