@@ -10,6 +10,7 @@
 #include "app/cli/cli_sheet.h"
 #include "app/cli/console_dialogs.h"
 #include "platform/display_platform.h"
+#include "platform/fonts.h"
 #include "platform/system_printer.h"
 
 namespace vex {
@@ -267,6 +268,13 @@ std::optional<int> runCommandLine(const QStringList& arguments, bool* quitAfterF
         case CommandLine::Action::ExportPng:
         case CommandLine::Action::ExportPdf:
         case CommandLine::Action::Print:
+            // A sheet drawn without a Japanese face has boxes and bars for
+            // its texts: nothing is drawn.
+            if (!hasJapaneseFace()) {
+                writeErrorLine(usageErrorLine(noJapaneseFaceMessage()));
+                return 1;
+            }
+            break;
         case CommandLine::Action::Info: break;
     }
     return runCliAction(*commandLine);

@@ -7,6 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QShortcut>
+#include <QTabBar>
+#include <QKeySequence>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
@@ -81,6 +84,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     context_.identifierNames = [this] { return identifierNamesOn(); };
     context_.printerInfo = [this] { return printerInfoOn(); };
     context_.updatePaperCaption = [this] { UpdatePaperCaption(); };
+    context_.printerChanged = [this] { showPrinterInUse(); };
     context_.createProgressView = [this]() -> std::unique_ptr<ProgressView> {
         return std::make_unique<ProgressDialog>(context_.can, this);
     };
@@ -88,6 +92,10 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     buildPages();
     buildToolBar();
     buildMenus();
+    // Tab goes from the toolbar's paper caption to the tabs, and from there
+    // into the page: the pages built later join the focus chain behind the
+    // tabs.
+    QWidget::setTabOrder(paperCaption_, pageTabs_->tabBar());
     runStartup();
 }
 
@@ -231,6 +239,24 @@ void MainWindow::buildPages() {
         if (tab == PrintAreaTab) guarded([this] { printAreaPage()->onEntered(); });
     });
     pageTabs_->installEventFilter(this);
+    // The keys that change the page, taken before the control with the
+    // focus sees them: a combo box or a list would take Ctrl+PgDn as its
+    // own and change its entry instead.
+    const struct {
+        QKeySequence keys;
+        int step;
+    } pageKeys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+    };
+    for (const auto& key : pageKeys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        const int step = key.step;
+        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
+    }
 
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
@@ -305,9 +331,10 @@ void MainWindow::buildMenus() {
     };
 
     QMenu* file = makeMenu(this, "File1", QStringLiteral("ファイル(&F)"), 8);
-    file->addAction(bind(makeAction(this, "Print1", QStringLiteral("印刷(&P)"), 10,
-                                    QStringLiteral("現在のページの内容を印刷します。")),
-                         [this] { onPrintClicked(); }));
+    QAction* print = makeAction(this, "Print1", QStringLiteral("印刷(&P)"), 10,
+                                QStringLiteral("現在のページの内容を印刷します。"));
+    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    file->addAction(bind(print, [this] { onPrintClicked(); }));
     file->addAction(bind(makeAction(this, "PrintSetup1", QStringLiteral("印刷設定(&R)..."), 10009,
                                     QStringLiteral("用紙の大きさやプリンターの設定をします。")),
                          [this] { onPrintSetupClicked(); }));
@@ -319,9 +346,10 @@ void MainWindow::buildMenus() {
                                     QStringLiteral("情報ファイルを閲覧します。")),
                          [this] { onViewInfoClicked(); }));
     file->addSeparator()->setObjectName(QStringLiteral("N2"));
-    file->addAction(bind(makeAction(this, "Exit1", QStringLiteral("終了(&X)"), 12,
-                                    QStringLiteral("終了します。ご利用ありがとうございました。")),
-                         [this] { onExitClicked(); }));
+    QAction* exit = makeAction(this, "Exit1", QStringLiteral("終了(&X)"), 12,
+                               QStringLiteral("終了します。ご利用ありがとうございました。"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    file->addAction(bind(exit, [this] { onExitClicked(); }));
     bar->addMenu(file);
 
     QMenu* settings = makeMenu(this, "S1", QStringLiteral("設定(&S)"), 55);
@@ -489,6 +517,13 @@ void MainWindow::ShowHint(const QString& hint) {
     statusBar_->showMessage(statusPartOfHint(hint));
 }
 
+void MainWindow::stepPage(int step) {
+    const int count = pageTabs_->count();
+    pageTabs_->setCurrentIndex((pageTabs_->currentIndex() + step + count) % count);
+    // The focus goes to the tabs, from where Tab enters the new page.
+    pageTabs_->tabBar()->setFocus(Qt::TabFocusReason);
+}
+
 void MainWindow::onPageChanged() {
     const int active = pageTabs_->currentIndex();
     identifierNamesMenu_->setEnabled(active == ColorSamplesTab);
@@ -561,11 +596,20 @@ void MainWindow::onPrintSetupClicked() {
     colorSamplePage_->paintColorSamples();
     if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
     showDeviceInfo();
+    showPrinterInUse();
 }
 
 void MainWindow::onPrinterNameClicked() {
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
-    printerNameItem_->setText(context_.printer().PrinterName());
+    showPrinterInUse();
+}
+
+void MainWindow::showPrinterInUse() {
+    // Whichever command changed the printer, nothing on screen may name
+    // another printer or paper than the next print uses.
+    const QString name = context_.printer().PrinterName();
+    setWindowTitle(DeviceInfoPage::windowTitleFor(name));
+    printerNameItem_->setText(name);
     UpdatePaperCaption();
 }
 

@@ -52,6 +52,8 @@ class MainWindow : public QMainWindow {
     void onIdentifierNamesClicked();
     void onPrinterInfoClicked();
     void onPageChanged();
+    // Makes the next (1) or the previous (-1) page active, round the end.
+    void stepPage(int step);
     void onPrintSetupClicked();
     void onPrinterNameClicked();
     void onOrientationClicked();
@@ -98,6 +100,9 @@ class MainWindow : public QMainWindow {
     // Refreshes the information page, or, before it is built, the window
     // title that it keeps.
     void showDeviceInfo();
+    // Names the printer in use in the title and the menu-bar printer item,
+    // and its paper in the paper caption.
+    void showPrinterInUse();
     // Runs a command inside the guard of the standard error report.
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);

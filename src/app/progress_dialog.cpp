@@ -65,6 +65,8 @@ void ProgressDialog::start(const QString& firstLine) {
     firstLine_->setText(firstLine);
     show();
     raise();
+    // The keyboard goes to the dialog, so that Alt+C reaches its button.
+    activateWindow();
     repaint();
     processMessages();
 }
@@ -76,7 +78,11 @@ void ProgressDialog::setProgress(int position, const QString& secondLine) {
 }
 
 void ProgressDialog::closeEvent(QCloseEvent* event) {
-    // Only the end of the job closes the dialog.
+    // Only the end of the job closes the dialog (by releasing it). The
+    // dialog asks for no close box, but a window manager may draw one
+    // anyway (openbox always does); a close asked for from there is the
+    // cancel button's request.
+    onCancelClicked();
     event->ignore();
 }
 

@@ -146,6 +146,10 @@ int runProgram(int argc, char* argv[]) {
     // command line keeps its English help and messages.
     loadQtTranslations();
     QApplication::setStyle(new WindowStyle);
+    if (!hasJapaneseFace()) {
+        QtDialogs().errorBox(applicationTitle(), noJapaneseFaceMessage(), nullptr);
+        return 1;
+    }
 
     // The print system is asked while the window builds its controls; the
     // start-up waits for the answer where it first chooses the printer.

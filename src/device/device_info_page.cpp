@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTime>
@@ -31,6 +32,7 @@
 #include "platform/text_file.h"
 #include "platform/text_printer.h"
 #include "widgets/click_filter.h"
+#include "widgets/text_sized_label.h"
 
 namespace vex {
 
@@ -68,10 +70,9 @@ class BodyBuilder {
 
     QLabel* label(const char* name, const QString& text, QPoint at,
                   const QString& hint = QString()) {
-        auto* label = new QLabel(text, body_);
+        auto* label = new TextSizedLabel(text, body_);
         label->setObjectName(QString::fromLatin1(name));
         label->move(at);
-        label->adjustSize();
         if (!hint.isEmpty()) setHint(label, hint);
         return label;
     }
@@ -103,6 +104,13 @@ class BodyBuilder {
     QWidget* body_;
     int helpContext_;
 };
+
+// The room a body panel's controls take, with the margin they keep from its
+// left and top edges on the right and at the bottom too.
+QSize controlsExtent(const QWidget* body) {
+    const QRect controls = body->childrenRect();
+    return QSize(controls.right() + 1 + controls.left(), controls.bottom() + 1 + controls.top());
+}
 
 // One half of the page: a title strip with a lowered bevel above a
 // borderless body panel.
@@ -187,9 +195,16 @@ DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     printerHalf_ = buildPrinterHalf();
     splitter_->addWidget(screenHalf_);
     splitter_->addWidget(printerHalf_);
+    // A window smaller than the page scrolls it: each half is at least as
+    // large as its controls, so none is cut off out of reach.
+    auto* scroller = new QScrollArea(this);
+    scroller->setObjectName(QStringLiteral("ScrollBoxInfo"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidgetResizable(true);
+    scroller->setWidget(splitter_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(splitter_);
+    layout->addWidget(scroller);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         leftPanelWidth_.reset();
         guarded([this] { onHalfClicked(); });
@@ -223,6 +238,7 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
     screenFonts_ = b.list("LBscreen", {112, 228, 265, 340},
                           QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
+    body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(body, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(screenSampleLabel, [this] { guarded([this] { onScreenSampleLabelClicked(); }); });
@@ -275,6 +291,7 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
     printerFonts_ = b.list("LBprinter", {144, 228, 265, 340},
                            QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
 
+    body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(body, [this] { guarded([this] { onHalfClicked(); }); });
     onClick(printerSampleLabel, [this] { guarded([this] { onPrinterSampleLabelClicked(); }); });
@@ -442,6 +459,9 @@ void DeviceInfoPage::viewInfoFile() {
 void DeviceInfoPage::PrintDeviceInfo() {
     Printer& printer = context_.printer();
     if (!context_.dialogs().printerSetup(printer, window())) return;
+    // The page keeps what it showed (the file describes that), but the
+    // window names the printer that this print goes to.
+    context_.printerChanged();
     const QString name = ownFileName(QStringLiteral(".INF"));
     WriteInfoFile(name);
     const QStringList lines = readTextFileLines(name);

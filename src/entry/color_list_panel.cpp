@@ -13,6 +13,8 @@
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
 #include "platform/program_folders.h"
+#include "widgets/reading_order.h"
+#include "widgets/text_sized_label.h"
 
 namespace vex {
 
@@ -64,10 +66,9 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
     setHelp(this);
 
     auto addLabel = [this](const char* name, const QString& text, int left, int top) {
-        auto* label = new QLabel(text, this);
+        auto* label = new TextSizedLabel(text, this);
         label->setObjectName(QString::fromLatin1(name));
         label->move(left, top);
-        label->adjustSize();
     };
     addLabel("Label15", QStringLiteral("●色の指定"), 8, 8);
     addLabel("Label16", QStringLiteral("(0-FFFFFF)"), 80, 8);
@@ -123,15 +124,21 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
                 });
     }
     showButton_ = addButton("SBcolorset", QStringLiteral("表示"), QRect(32, 304, 81, 33));
+    // Enter in the entry adds the colour, as the add button does.
+    connect(colorEntry_, &QLineEdit::returnPressed, this, [this] {
+        runGuarded(context_.dialogs(), window(), [this] { onAddClicked(); });
+    });
+    setReadingTabOrder(this);
 }
 
 QToolButton* ColorListPanel::addButton(const char* name, const QString& caption, QRect geometry) {
-    // Speed buttons never take the keyboard focus.
+    // Speed buttons take no focus from a click, but Tab reaches them and
+    // the space bar presses them, so every command has a key.
     auto* button = new QToolButton(this);
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

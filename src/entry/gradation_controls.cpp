@@ -1,12 +1,15 @@
 #include "entry/gradation_controls.h"
 
 #include <QAbstractSpinBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QToolButton>
 #include <algorithm>
 
+#include "widgets/reading_order.h"
+#include "widgets/text_sized_label.h"
 #include "widgets/spin_edit.h"
 
 namespace vex {
@@ -21,14 +24,16 @@ void setHelp(QObject* object) {
     object->setProperty("helpContext", kHelpContext);
 }
 
-// Speed buttons never take the keyboard focus.
+// Speed buttons take no focus from a click (a keypad button types into the
+// edit that keeps the focus), but Tab reaches them and the space bar
+// presses them.
 QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
                              QRect geometry, bool flat) {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
     button->setText(caption);
     button->setGeometry(geometry);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
     button->setAutoRaise(flat);
     return button;
 }
@@ -73,13 +78,25 @@ GradationControls::GradationControls(QWidget* parent) : QFrame(parent) {
     connect(blueBar_, &QScrollBar::valueChanged, this, [this] { onBlueScrolled(); });
     connect(redEdit_, &QLineEdit::textChanged, this, [this] { onRedEdited(); });
     connect(intervalEdit_, &QLineEdit::textChanged, this, [this] { onIntervalEdited(); });
+
+    // The edit the keypad types into when Tab has taken the focus to it.
+    for (QWidget* edit : {static_cast<QWidget*>(redEdit_), static_cast<QWidget*>(greenEdit_),
+                          static_cast<QWidget*>(blueEdit_), static_cast<QWidget*>(intervalEdit_),
+                          static_cast<QWidget*>(countEdit_)}) {
+        edit->installEventFilter(this);
+    }
+    setReadingTabOrder(this);
+}
+
+bool GradationControls::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) lastEdit_ = static_cast<QWidget*>(watched);
+    return QFrame::eventFilter(watched, event);
 }
 
 QLabel* GradationControls::addLabel(const char* name, const QString& text, int left, int top) {
-    auto* label = new QLabel(text, this);
+    auto* label = new TextSizedLabel(text, this);
     label->setObjectName(QString::fromLatin1(name));
     label->move(left, top);
-    label->adjustSize();
     return label;
 }
 
@@ -156,7 +173,11 @@ void GradationControls::onIntervalEdited() {
 void GradationControls::onKeypadClicked(QObject* sender) {
     const auto found = std::find(keypad_.begin(), keypad_.end(), sender);
     if (found == keypad_.end()) return;
-    InsertAtCaret(window()->focusWidget(), (*found)->text());
+    // A click leaves the focus in the edit; a key press on a keypad button
+    // that Tab reached types into the edit that had the focus before.
+    QWidget* target = window()->focusWidget();
+    if (std::find(keypad_.begin(), keypad_.end(), target) != keypad_.end()) target = lastEdit_;
+    InsertAtCaret(target, (*found)->text());
 }
 
 void GradationControls::InsertAtCaret(QWidget* control, const QString& text) {

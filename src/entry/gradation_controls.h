@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 #include <array>
 
 class QLabel;
@@ -51,6 +52,9 @@ class GradationControls : public QFrame {
     QLineEdit* intervalEdit() const { return intervalEdit_; }
     SpinEdit* countEdit() const { return countEdit_; }
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     QLabel* addLabel(const char* name, const QString& text, int left, int top);
     QScrollBar* addScrollBar(const char* name, int top);
@@ -68,6 +72,8 @@ class GradationControls : public QFrame {
     SpinEdit* countEdit_ = nullptr;
     QFrame* keypadPanel_ = nullptr;
     std::array<QToolButton*, 16> keypad_{};
+    // The edit (or the count's spin box) that last had the focus.
+    QPointer<QWidget> lastEdit_;
 };
 
 // The scroll bar position as the edit shows it: two upper-case hex digits.

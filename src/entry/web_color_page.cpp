@@ -16,6 +16,8 @@
 #include "widgets/column_list_box.h"
 #include "widgets/page_splitter.h"
 #include "widgets/paint_box.h"
+#include "widgets/reading_order.h"
+#include "widgets/text_sized_label.h"
 
 namespace vex {
 
@@ -28,10 +30,9 @@ QWidget* makePanel(const char* name) {
 }
 
 QLabel* makeLabel(const char* name, const QString& caption, QWidget* parent, int x, int y) {
-    auto* label = new QLabel(caption, parent);
+    auto* label = new TextSizedLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->move(x, y);
-    label->adjustSize();
     return label;
 }
 
@@ -51,7 +52,8 @@ QToolButton* makeSpeedButton(const char* name, const QString& caption, QWidget* 
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setGeometry(place);
-    button->setFocusPolicy(Qt::NoFocus);
+    // No focus from a click, but Tab reaches it and the space bar presses it.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -97,6 +99,7 @@ void WebColorPage::buildControls() {
         makeSpeedButton("SpeedButton2", QStringLiteral("全選択解除"), top, QRect(87, 104, 74, 22));
     listColumnsLabel_ = makeLabel("Label18", QStringLiteral("列数"), top, 176, 108);
     listColumns_ = makeSpinEdit("SpinEdit2", 0, 5, 0, top, QRect(208, 104, 41, 21));
+    setReadingTabOrder(top);
 
     colorList_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), listPanel_);
     colorList_->setSelectionMode(QAbstractItemView::MultiSelection);

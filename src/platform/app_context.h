@@ -25,6 +25,10 @@ struct AppContext {
     bool can = false;
     // `UpdatePaperCaption` of the main window.
     std::function<void()> updatePaperCaption = [] {};
+    // Called after a command changed the printer: the window's title, its
+    // menu-bar printer item and the paper caption name the printer and
+    // paper the next print uses.
+    std::function<void()> printerChanged = [] {};
     // Creates the progress view of a print job (the window's progress
     // dialog); none means the job shows no progress.
     std::function<std::unique_ptr<ProgressView>()> createProgressView;

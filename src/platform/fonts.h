@@ -18,4 +18,12 @@ void installFontSubstitutions();
 // font per script, a tenth of a sheet's export.
 QString installedFace(const QString& face);
 
+// True when the system offers at least one face that draws Japanese. Without
+// one every caption and sheet text would come out as empty boxes.
+bool hasJapaneseFace();
+
+// The message shown instead when there is none; in English, which any face
+// draws.
+QString noJapaneseFaceMessage();
+
 }  // namespace vex

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 
 #include "app/main_window.h"
 #include "app/pages/print_area_page.h"
+#include "device/device_info_page.h"
 #include "device/printer_geometry.h"
 #include "support/fake_platform.h"
 #include "widgets/paint_box.h"
@@ -71,20 +73,48 @@ TEST_F(PrinterCommandsTest, PaperButtonFollowsSetupAndOrientation) {
     EXPECT_EQ(paperCaption(), QStringLiteral(" 100x148"));
 }
 
-TEST_F(PrinterCommandsTest, FileMenuSetupLeavesTheMenuBarPrinterItem) {
-    fake.dialogs.setupAction = [](Printer& printer) { printer.SetPrinterIndex(1); };
-    action("PrintSetup1")->trigger();
-    EXPECT_EQ(fake.printer.PrinterName(), QStringLiteral("Label Printer"));
-    EXPECT_EQ(printerItem(), QStringLiteral("Office Printer"));
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [Label Printer]"));
-
-    fake.dialogs.setupAction = [](Printer& printer) { printer.SetPrinterIndex(2); };
-    action("MPrinterName")->trigger();
-    EXPECT_EQ(printerItem(), QStringLiteral("PDF"));
-    // Only the item and the paper button: the information page is refilled
-    // on its next use.
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [Label Printer]"));
-    EXPECT_EQ(paperCaption(), QStringLiteral("A4 210x297"));
+// Each command that changes the printer (the File menu's setup, the
+// menu-bar printer item, the information page's print) leaves the title,
+// the menu-bar printer item and the paper caption naming the printer and
+// paper that the next print uses.
+TEST_F(PrinterCommandsTest, EveryPrinterChangeShowsThePrinterAndPaperInUse) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Change {
+        const char* command;
+        int tab;  // the page active when the command runs
+        int printer;
+        int paperCode;
+        int width, height;  // the sheet at 600 dpi
+        const char* caption;
+    };
+    const Change changes[] = {
+        {"PrintSetup1", 0, 1, 1, 5100, 6600, "Letter 216x279"},
+        {"MPrinterName", 0, 2, 11, 3496, 4960, "A5 148x210"},
+        {"Print1", 5, 0, 8, 7016, 9920, "A3 297x420"},
+        {"MPrinterName", 5, 1, 9, 4960, 7016, "A4 210x297"},
+    };
+    window->deviceInfoPage()->setProgramFilePath(folder.filePath(QStringLiteral("vexmira")));
+    QStringList printedOn;
+    fake.printer.onBegin = [this, &printedOn] { printedOn << fake.printer.PrinterName(); };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.command);
+        window->pageTabs()->setCurrentIndex(change.tab);
+        fake.dialogs.setupAction = [&change](Printer& printer) {
+            printer.SetPrinterIndex(change.printer);
+            auto& fakePrinter = static_cast<test::FakePrinter&>(printer);
+            fakePrinter.paperCode = change.paperCode;
+            fakePrinter.physicalWidth = fakePrinter.pageWidth = change.width;
+            fakePrinter.physicalHeight = fakePrinter.pageHeight = change.height;
+        };
+        action(change.command)->trigger();
+        const QString name = fake.printer.printers.at(change.printer);
+        EXPECT_EQ(printerItem(), name);
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("Vexmira [%1]").arg(name));
+        EXPECT_EQ(paperCaption(), QString::fromLatin1(change.caption));
+    }
+    // The information page's print went to the printer its dialog chose.
+    EXPECT_EQ(printedOn, QStringList{QStringLiteral("Office Printer")});
     EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 

@@ -72,6 +72,11 @@ QByteArray commandOutput(const QByteArray& command) {
 
 }  // namespace
 
+QByteArray desktopLocale() {
+    const QByteArray chosen = qgetenv("VEXMIRA_DESKTOP_LOCALE");
+    return chosen.isEmpty() ? QByteArrayLiteral("ja_JP.UTF-8") : chosen;
+}
+
 QString& desktopProblem() {
     static QString problem;
     return problem;
@@ -100,9 +105,9 @@ bool DesktopSession::start(const QString& openboxConfig) {
             return fail(QStringLiteral("%1 is not installed (scripts/install-deps)")
                             .arg(QString::fromLatin1(tool)));
     }
-    if (!std::setlocale(LC_ALL, "ja_JP.UTF-8"))
-        return fail(
-            QStringLiteral("the locale ja_JP.UTF-8 is not generated (scripts/install-deps)"));
+    if (!std::setlocale(LC_ALL, desktopLocale().constData()))
+        return fail(QStringLiteral("the locale %1 is not generated (scripts/install-deps)")
+                        .arg(QString::fromLatin1(desktopLocale())));
     std::setlocale(LC_ALL, "C");
 
     // On a loaded machine the window manager has been seen to end as it
@@ -141,8 +146,8 @@ bool DesktopSession::startServers(const QString& xvfb, const QString& openbox,
 
     qputenv("DISPLAY", display_.toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
-    qputenv("LANG", "ja_JP.UTF-8");
-    qputenv("LC_ALL", "ja_JP.UTF-8");
+    qputenv("LANG", desktopLocale());
+    qputenv("LC_ALL", desktopLocale());
     qunsetenv("LANGUAGE");
     openbox_ = spawn(openbox, {QStringLiteral("--config-file"), openboxConfig});
     if (openbox_ <= 0) return fail(QStringLiteral("openbox did not start"));

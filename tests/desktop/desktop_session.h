@@ -1,12 +1,14 @@
 #pragma once
 
 #include <sys/types.h>
+#include <QByteArray>
 #include <QString>
 
 namespace vex::test {
 
 // A desktop of the test's own: an X server (Xvfb) on a display it picks
-// itself, with the openbox window manager, and the Japanese locale. Started
+// itself, with the openbox window manager, and the desktop's locale
+// (desktopLocale). Started
 // before the application object exists; stopped when the session ends.
 class DesktopSession {
   public:
@@ -16,7 +18,7 @@ class DesktopSession {
     DesktopSession& operator=(const DesktopSession&) = delete;
 
     // Starts Xvfb and openbox and points this process at them (DISPLAY, the
-    // xcb platform, LANG and LC_ALL ja_JP.UTF-8). False when a part is
+    // xcb platform, LANG and LC_ALL the desktop's locale). False when a part is
     // missing or does not come up; `problem` says which.
     bool start(const QString& openboxConfig);
     const QString& problem() const { return problem_; }
@@ -33,8 +35,25 @@ class DesktopSession {
     QString problem_;
 };
 
+// The locale of the desktop: VEXMIRA_DESKTOP_LOCALE, else ja_JP.UTF-8, a
+// Japanese user's session.
+QByteArray desktopLocale();
+
 // Set when this process runs without its desktop; each desktop test then
 // skips with this reason, or fails when VEXMIRA_REQUIRE_DESKTOP=1.
 QString& desktopProblem();
 
 }  // namespace vex::test
+
+// Skips the test when this process has no desktop, or fails it when the
+// desktop is required (CI).
+#define REQUIRE_DESKTOP()                                                            \
+    do {                                                                             \
+        if (!desktopProblem().isEmpty()) {                                           \
+            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                           \
+                FAIL() << "no desktop: " << desktopProblem().toStdString();          \
+            GTEST_SKIP() << "no desktop (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): " \
+                         << desktopProblem().toStdString();                          \
+        }                                                                            \
+    } while (false)
+

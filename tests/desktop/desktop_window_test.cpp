@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLocale>
@@ -30,18 +32,6 @@ namespace vex::test {
 namespace {
 
 constexpr int kBound = 10'000;
-
-// Skips the test when this process has no desktop, or fails it when the
-// desktop is required (CI).
-#define REQUIRE_DESKTOP()                                                            \
-    do {                                                                             \
-        if (!desktopProblem().isEmpty()) {                                           \
-            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                           \
-                FAIL() << "no desktop: " << desktopProblem().toStdString();          \
-            GTEST_SKIP() << "no desktop (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): " \
-                         << desktopProblem().toStdString();                          \
-        }                                                                            \
-    } while (false)
 
 std::string describe(const QRect& r) {
     return QStringLiteral("(%1, %2) %3 x %4")
@@ -262,6 +252,72 @@ TEST(DesktopProgram, TheProgramsWindowIsFramedInTheWorkAreaWithItsOwnTitle) {
     program.terminate();
     if (!program.waitForFinished(kBound)) program.kill();
     ASSERT_TRUE(shown) << "the program's window did not show";
+}
+
+// The visible windows of a process whose title matches `pattern`.
+QList<XWindow> windowsOf(const QProcess& program, const QString& pattern) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"),
+                 {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                  QString::number(program.processId()), QStringLiteral("--name"), pattern});
+    search.waitForFinished(kBound);
+    QList<XWindow> windows;
+    for (const QString& line :
+         QString::fromLatin1(search.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+        windows << line.toULongLong();
+    return windows;
+}
+
+// With a font configuration that offers no Japanese face the program shows
+// one message box instead of a window of empty boxes, and ends with status
+// 1 once it is answered.
+TEST(DesktopProgram, WithoutAJapaneseFaceOneMessageShowsInsteadOfTheWindow) {
+    REQUIRE_DESKTOP();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // Latin faces only (the DejaVu faces Qt depends on), so that the
+    // message itself can be drawn.
+    const QString latinFaces = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+    if (!QDir(latinFaces).exists()) GTEST_SKIP() << "no " << latinFaces.toStdString();
+    QFile config(dir.filePath(QStringLiteral("fonts.conf")));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                                "<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                     .arg(latinFaces, dir.filePath(QStringLiteral("cache")))
+                     .toUtf8());
+    config.close();
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), config.fileName());
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(VEXMIRA_BINARY), QStringList());
+    ASSERT_TRUE(program.waitForStarted(kBound));
+    XWindow box = 0;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            const QList<XWindow> boxes = windowsOf(program, QStringLiteral("^Vexmira$"));
+            box = boxes.isEmpty() ? 0 : boxes.constFirst();
+            return box != 0;
+        },
+        kBound);
+    EXPECT_TRUE(shown) << "no message box";
+    for (const XWindow window : windowsOf(program, QStringLiteral("^Vexmira"))) {
+        const QString title = xText(window, "_NET_WM_NAME");
+        EXPECT_EQ(title, QStringLiteral("Vexmira")) << "a window other than the message showed";
+    }
+    if (shown) {
+        xdotool({QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::number(box)});
+        xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    const bool ended = program.waitForFinished(kBound);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(kBound);
+    }
+    ASSERT_TRUE(ended) << "the program did not end after the message";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
 }
 
 // A user's desktop in Japan: the header's date and time read

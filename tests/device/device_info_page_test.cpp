@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -265,6 +267,38 @@ TEST_F(DeviceInfoPageTest, HalvesShareAWidthGivenWhileThePageWasHiddenAndADragLa
     window->pageTabs()->setCurrentWidget(page());
     QCoreApplication::processEvents();
     EXPECT_EQ(page()->screenHalf()->width(), dragged);
+}
+
+// A window smaller than the page scrolls it: at 640 x 480 every control of
+// both halves, the printer half's right column and the font lists' bottom
+// included, can be scrolled fully into view.
+TEST_F(DeviceInfoPageTest, ASmallWindowScrollsThePageToEveryControl) {
+    window->show();
+    window->resize(640, 480);
+    window->pageTabs()->setCurrentWidget(page());
+    QCoreApplication::processEvents();
+    auto* scroller = control<QScrollArea>("ScrollBoxInfo");
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
+    EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
+    QWidget* viewport = scroller->viewport();
+    int checked = 0;
+    for (QWidget* half : {control<QWidget>("PanelLB"), control<QWidget>("PanelRB")}) {
+        for (QWidget* w : half->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            scroller->ensureWidgetVisible(w, 0, 0);
+            QCoreApplication::processEvents();
+            // Across it shows whole; a list taller than the view shows its
+            // top, and the scrolled area holds the rest of it.
+            const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
+            const QRect content(w->mapTo(scroller->widget(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(shown.left() >= 0 && shown.right() < viewport->width() && shown.top() >= 0 &&
+                        shown.top() < viewport->height() &&
+                        scroller->widget()->rect().contains(content))
+                << w->objectName().toStdString() << " at " << shown.x() << ", " << shown.y();
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 40);
 }
 
 TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {
