@@ -6,7 +6,7 @@
 
 # Options every sheet takes.
 _vexmira_common_options='-h --help --help-all -v --version --sheet --export --size
-  --print --printer --paper --orientation --identifiers --info
+  --print --printer --paper --orientation --color-mode --quality --identifiers --info
   --quit-after-first-paint'
 
 # The options only one sheet takes, by --sheet value.
@@ -69,6 +69,14 @@ _vexmira() {
             ;;
         --orientation)
             COMPREPLY=($(compgen -W 'portrait landscape' -- "$cur"))
+            return
+            ;;
+        --color-mode)
+            COMPREPLY=($(compgen -W 'color monochrome' -- "$cur"))
+            return
+            ;;
+        --quality)
+            COMPREPLY=($(compgen -W 'draft normal high' -- "$cur"))
             return
             ;;
         --identifiers | --printer-info)

@@ -26,6 +26,8 @@ const QString kPrint = QStringLiteral("print");
 const QString kPrinter = QStringLiteral("printer");
 const QString kPaper = QStringLiteral("paper");
 const QString kOrientation = QStringLiteral("orientation");
+const QString kColorMode = QStringLiteral("color-mode");
+const QString kQuality = QStringLiteral("quality");
 const QString kIdentifiers = QStringLiteral("identifiers");
 const QString kInfo = QStringLiteral("info");
 const QString kQuitAfterFirstPaint = QStringLiteral("quit-after-first-paint");
@@ -72,6 +74,11 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {kPrinter, QStringLiteral("The printer (default: the system's default printer)."), QStringLiteral("name")},
         {kPaper, QStringLiteral("A paper of the printer, e.g. A4."), QStringLiteral("name")},
         {kOrientation, QStringLiteral("portrait or landscape."), QStringLiteral("orientation")},
+        {kColorMode,
+         QStringLiteral("color or monochrome, as the printer offers (default: color where it has it)."),
+         QStringLiteral("mode")},
+        {kQuality, QStringLiteral("draft, normal or high, as the printer offers (default: the printer's)."),
+         QStringLiteral("quality")},
         {kIdentifiers, QStringLiteral("Draw the identifier names of colours and patterns: on or off (default: on)."),
          QStringLiteral("on|off")},
         {kInfo,
@@ -185,6 +192,9 @@ void CommandLine::readSetupOptions() {
         }
     }
     if (parser_.isSet(kPaper)) paper_ = parser_.value(kPaper);
+    // Checked against what the printer offers once it is chosen.
+    if (parser_.isSet(kColorMode)) colorMode_ = parser_.value(kColorMode);
+    if (parser_.isSet(kQuality)) quality_ = parser_.value(kQuality);
     if (parser_.isSet(kOrientation)) {
         const QString value = parser_.value(kOrientation);
         if (value == QLatin1String("portrait")) {

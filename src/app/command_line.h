@@ -37,6 +37,8 @@ public:
     std::optional<QString> printer() const { return printer_; }
     std::optional<QString> paper() const { return paper_; }
     std::optional<Orientation> orientation() const { return orientation_; }
+    std::optional<QString> colorMode() const { return colorMode_; }
+    std::optional<QString> quality() const { return quality_; }
     bool identifierNames() const { return identifierNames_; }
     // For the sheet's own options.
     const QCommandLineParser& parser() const { return parser_; }
@@ -58,6 +60,8 @@ private:
     std::optional<QString> printer_;
     std::optional<QString> paper_;
     std::optional<Orientation> orientation_;
+    std::optional<QString> colorMode_;
+    std::optional<QString> quality_;
     bool identifierNames_ = true;
 };
 

@@ -160,6 +160,10 @@ class QueueSubject : public Subject {
     // The queue's default paper as lpoptions reads it from the print
     // system ("*A4" among the PageSize choices), by the name shown for it.
     QString defaultPaper() override {
+        if (defaultPaper_.isEmpty()) defaultPaper_ = readDefaultPaper();
+        return defaultPaper_;
+    }
+    QString readDefaultPaper() {
         QString options;
         EXPECT_TRUE(test::runCupsTool(QStringLiteral("lpoptions"),
                                       {QStringLiteral("-p"), queue_, QStringLiteral("-l")}, &options));
@@ -209,6 +213,7 @@ class QueueSubject : public Subject {
     }
 
     QString queue_;
+    QString defaultPaper_;
     QStringList arrived_;
 };
 

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
+#include <functional>
 #include <memory>
 
 #include "app/cli/cli_sheet.h"
@@ -24,6 +25,9 @@
 namespace vex {
 
 namespace {
+
+// How long --printer looks on the network for a printer without a queue.
+constexpr int kNetworkSearchMs = 5000;
 
 // A printer name the program does not know: the print system may be
 // unreachable (the reason is the system's, exit status 1), or the name is
@@ -51,6 +55,9 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
     if (commandLine.action() == CommandLine::Action::ExportPdf) {
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
     } else if (const std::optional<QString> name = commandLine.printer()) {
+        // A printer on the network without a queue is looked for when the
+        // print system has no queue of that name.
+        if (!printer.Printers().contains(*name)) printer.findNetworkPrinter(*name, kNetworkSearchMs);
         const int index = static_cast<int>(printer.Printers().indexOf(*name));
         if (index < 0) refuseUnknownPrinter(printer, *name);
         if (print && *name == SystemPrinter::pdfPrinterName()) throw UsageError(pdfPrinterCannotPrint());
@@ -79,6 +86,24 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
     if (const std::optional<Orientation> orientation = commandLine.orientation()) {
         printer.setOrientation(*orientation);
     }
+    // Only the values the program knows and the printer offers; a bad one
+    // names what the printer supports.
+    const auto chooseOption = [&](const std::optional<QString>& value, const char* option,
+                                  const QStringList& known, const QStringList& offered,
+                                  const std::function<void(const QString&)>& choose) {
+        if (!value) return;
+        if (!known.contains(*value) || !offered.contains(*value)) {
+            throw UsageError(QStringLiteral("printer %1 has no --%2 '%3' (it supports: %4)")
+                                 .arg(printer.PrinterName(), QLatin1String(option), *value,
+                                      offered.isEmpty() ? QStringLiteral("none") : offered.join(QStringLiteral(", "))));
+        }
+        choose(*value);
+    };
+    chooseOption(commandLine.colorMode(), "color-mode", {QStringLiteral("color"), QStringLiteral("monochrome")},
+                 printer.colorModes(), [&](const QString& mode) { printer.setColorMode(mode); });
+    chooseOption(commandLine.quality(), "quality",
+                 {QStringLiteral("draft"), QStringLiteral("normal"), QStringLiteral("high")}, printer.qualities(),
+                 [&](const QString& quality) { printer.setQuality(quality); });
 }
 
 void exportPng(AppContext& context, const CommandLine& commandLine) {
