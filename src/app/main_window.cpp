@@ -36,6 +36,7 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/system_printer.h"
 #include "widgets/caption_button.h"
 
 namespace vex {
@@ -97,9 +98,10 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     // tabs.
     QWidget::setTabOrder(paperCaption_, pageTabs_->tabBar());
     runStartup();
+    listenToPrinters();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() { context_.printer().removePrintersListener(printersListener_); }
 
 void MainWindow::guarded(const std::function<void()>& command) {
     runGuarded(context_.dialogs(), this, command);
@@ -430,8 +432,19 @@ void MainWindow::runStartup() {
     Printer& printer = context_.printer();
     try {
         printer.SetPrinterIndex(printer.PrinterIndex());
-    } catch (const Error&) {
-        throw StartupError();
+    } catch (const Error& error) {
+        // The default printer cannot be asked for its facts (its print
+        // system is gone or silent): the program goes on with the built-in
+        // PDF printer and says why, rather than show made-up facts.
+        const int pdf = static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName()));
+        if (pdf < 0 || printer.PrinterIndex() == pdf) throw StartupError();
+        try {
+            printer.SetPrinterIndex(pdf);
+        } catch (const Error&) {
+            throw StartupError();
+        }
+        const QString message = error.message();
+        guarded([message] { throw PrinterError(message); });
     }
     guarded([this] {
         placeInWorkArea(context_.screen().workArea());
@@ -489,6 +502,14 @@ void MainWindow::onResized() {
     if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
     if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab))
         info->setLeftPanelWidth(leftPanelWidth(width(), info->splitterWidth()));
+}
+
+void MainWindow::listenToPrinters() {
+    // Printers found on the network (or gone) join the information page's
+    // list as they come; the printer setup dialog follows them itself.
+    printersListener_ = context_.printer().addPrintersListener([this] {
+        if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab)) info->refreshPrinterNames();
+    });
 }
 
 void MainWindow::showDeviceInfo() {

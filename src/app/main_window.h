@@ -103,6 +103,7 @@ class MainWindow : public QMainWindow {
     // Names the printer in use in the title and the menu-bar printer item,
     // and its paper in the paper caption.
     void showPrinterInUse();
+    void listenToPrinters();
     // Runs a command inside the guard of the standard error report.
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);
@@ -133,6 +134,7 @@ class MainWindow : public QMainWindow {
     QMenu* contextMenu_ = nullptr;
     bool identifierNames_ = true;
     bool printerInfo_ = true;
+    int printersListener_ = 0;
 };
 
 }  // namespace vex

@@ -5,6 +5,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QTimer>
 #include <QTranslator>
 #include <optional>
 #include <vector>
@@ -20,10 +21,18 @@
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
+#include "platform/qt_wait_presenter.h"
 #include "platform/system_printer.h"
 #include "platform/termination.h"
 
 namespace vex {
+
+namespace {
+
+// How long the window looks for printers on the network.
+constexpr int kNetworkSearchMs = 10 * 60 * 1000;
+
+}  // namespace
 
 bool loadQtTranslations() {
     // Qt's own texts (file dialogs, standard buttons, context menus, paper
@@ -153,7 +162,11 @@ int runProgram(int argc, char* argv[]) {
 
     // The print system is asked while the window builds its controls; the
     // start-up waits for the answer where it first chooses the printer.
+    // Every later question that may wait on the network shows that the
+    // window waits, and may be cancelled.
     SystemPrinter printer(SystemPrinter::Queues::ReadInBackground);
+    QtWaitPresenter waitPresenter;
+    setWaitPresenter(&waitPresenter);
     QtScreen screen;
     QtDialogs dialogs;
     QtShell shell;
@@ -174,7 +187,12 @@ int runProgram(int argc, char* argv[]) {
     }
     if (quitAfterPaint) quitAfterFirstPaint(*window);
     window->show();
-    return app.exec();
+    // Printers on the network that have no queue join the lists as they
+    // are found, once the window is there.
+    QTimer::singleShot(0, window.get(), [&printer] { printer.searchNetwork(kNetworkSearchMs); });
+    const int status = app.exec();
+    setWaitPresenter(nullptr);
+    return status;
 }
 
 }  // namespace vex

@@ -2,6 +2,7 @@
 
 #include <QCollator>
 #include <QComboBox>
+#include <QSignalBlocker>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -491,6 +492,15 @@ void DeviceInfoPage::resizeEvent(QResizeEvent* event) {
     // A hidden page is laid out only when it is shown; the splitter has its
     // real width only now.
     applyLeftPanelWidth();
+}
+
+void DeviceInfoPage::refreshPrinterNames() {
+    if (printerNames_->count() == 0) return;  // filled when the page is first shown
+    const QString shown = printerNames_->currentText();
+    const QSignalBlocker quiet(printerNames_);
+    printerNames_->clear();
+    printerNames_->addItems(context_.printer().Printers());
+    printerNames_->setCurrentIndex(printerNames_->findText(shown, Qt::MatchFixedString));
 }
 
 }  // namespace vex

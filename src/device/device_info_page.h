@@ -26,6 +26,10 @@ class DeviceInfoPage : public QWidget {
     explicit DeviceInfoPage(AppContext& context, QWidget* parent = nullptr);
 
     void ShowDeviceInfo();
+    // Lists the printers again after the printer object's list changed by
+    // itself (a printer found on the network, or gone), keeping the printer
+    // shown as chosen.
+    void refreshPrinterNames();
     // The main window's title that ShowDeviceInfo sets: the printer in use.
     static QString windowTitleFor(const QString& printerName);
     void PrintDeviceInfo();

@@ -92,10 +92,11 @@ struct JobOptions {
 // Hands a finished PDF document, held in memory, to the queue as one job
 // under the title, on the given paper and never rescaled, and returns the
 // print system's job id. A job the print system created is cancelled again
-// when a later step fails. Throws PrinterError with the print system's
-// reason when any step fails.
+// when a later step fails, and when `cancel` is set before the job is
+// wholly handed on (or right after): nothing of it is printed. Throws
+// PrinterError with the print system's reason when any step fails.
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
-              const JobOptions& options);
+              const JobOptions& options, const std::atomic<bool>* cancel = nullptr);
 
 // Why the print system cannot be reached, or nothing when it answers.
 std::optional<QString> unreachableReason();

@@ -45,7 +45,7 @@ std::chrono::milliseconds printSystemTimeLimit() {
 
 void setPrintSystemTimeLimit(std::chrono::milliseconds limit) { limitMs = limit.count(); }
 
-void askPrintSystem(const QString& printer, const std::function<void()>& question) {
+void askPrintSystem(const QString& printer, const std::function<void()>& question, const QString& waiting) {
     auto asking = std::make_shared<Asking>();
     try {
         std::thread([asking, question] {
@@ -72,7 +72,7 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
     const auto deadline = std::chrono::steady_clock::now() + limit;
     WaitPresenter* shown = presenter.load();
     const WaitPresenter::Outcome outcome =
-        shown ? shown->wait(printer,
+        shown ? shown->wait(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
                             [asking] {
                                 const std::lock_guard lock(asking->mutex);
                                 return asking->answered;
@@ -85,7 +85,7 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
         return;
     }
     if (outcome == WaitPresenter::Outcome::Cancelled) {
-        throw PrinterError(QStringLiteral("%1 の応答を待つのをやめました").arg(printer));
+        throw PrinterError(QStringLiteral("%1: 待つのをやめました").arg(printer));
     }
     throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")
                            .arg(printer)

@@ -19,8 +19,8 @@ public:
     enum class Outcome { Answered, TimedOut, Cancelled };
     virtual ~WaitPresenter() = default;
     // Waits until `answered` returns true, the deadline passes or the user
-    // cancels. `printer` names what is waited for.
-    virtual Outcome wait(const QString& printer, const std::function<bool()>& answered,
+    // cancels. `waiting` says what is waited for, as a sentence.
+    virtual Outcome wait(const QString& waiting, const std::function<bool()>& answered,
                          std::chrono::steady_clock::time_point deadline) = 0;
 };
 
@@ -39,13 +39,16 @@ void setPrintSystemTimeLimit(std::chrono::milliseconds limit);
 // thread can be started the question runs on the calling thread.
 // `question` must own everything it uses (capture by value): it can
 // outlive this call.
-void askPrintSystem(const QString& printer, const std::function<void()>& question);
+// `waiting` is what the window shows meanwhile (empty: that `printer` is
+// waited for).
+void askPrintSystem(const QString& printer, const std::function<void()>& question,
+                    const QString& waiting = {});
 
 // The same for a question with an answer.
 template <typename T>
-T askPrintSystem(const QString& printer, std::function<T()> question) {
+T askPrintSystem(const QString& printer, std::function<T()> question, const QString& waiting = {}) {
     auto answer = std::make_shared<std::optional<T>>();
-    askPrintSystem(printer, [answer, question = std::move(question)] { *answer = question(); });
+    askPrintSystem(printer, [answer, question = std::move(question)] { *answer = question(); }, waiting);
     return std::move(**answer);
 }
 

@@ -506,7 +506,23 @@ void SystemPrinter::EndDoc() {
         }
         return;
     }
-    lastJobId_ = print_queue::submitPdf(job->queue, job->pdf, job->title, job->options);
+    // Sent on a thread of its own: the window stays responsive and says
+    // that the job is being sent, and a cancel then (or a print system that
+    // stops answering) drops the job at the print system, so nothing of it
+    // prints.
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    auto pdf = std::make_shared<const QByteArray>(std::move(job->pdf));
+    try {
+        lastJobId_ = askPrintSystem<int>(
+            job->queue,
+            [queue = job->queue, title = job->title, options = job->options, pdf, cancel] {
+                return print_queue::submitPdf(queue, *pdf, title, options, cancel.get());
+            },
+            QStringLiteral("%1 に印刷データを送っています…").arg(job->queue));
+    } catch (...) {
+        *cancel = true;
+        throw;
+    }
 }
 
 void SystemPrinter::NewPage() {

@@ -287,7 +287,9 @@ Facts facts(const QString& printer) {
 }
 
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
-              const JobOptions& jobOptions) {
+              const JobOptions& jobOptions, const std::atomic<bool>* cancel) {
+    const auto cancelled = [cancel] { return cancel && cancel->load(); };
+    if (cancelled()) failPrint(QStringLiteral("印刷を中止しました"));
     const cups_library::Functions& f = cups();
     const Destination destination(f, queue);
     if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError(f)));
@@ -331,6 +333,10 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     }
     constexpr qsizetype kChunk = 64 * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
+        if (cancelled()) {
+            f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
+            cancelAndFail(QStringLiteral("印刷を中止しました"));
+        }
         const size_t length = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
         if (f.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) !=
             HTTP_STATUS_CONTINUE) {
@@ -343,6 +349,9 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     if (!succeeded(f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info()))) {
         cancelAndFail(lastCupsError(f));
     }
+    // A cancel that came while the last of the document went out: the job
+    // is still the print system's to drop.
+    if (cancelled()) cancelAndFail(QStringLiteral("印刷を中止しました"));
     return jobId;
 }
 

@@ -46,7 +46,7 @@ Facts facts(const QString& printer) {
 }
 
 int submitPdf(const QString& queue, const QByteArray& /*pdf*/, const QString& /*title*/,
-              const JobOptions& /*options*/) {
+              const JobOptions& /*options*/, const std::atomic<bool>* /*cancel*/) {
     throw PrinterError(QStringLiteral("%1 への印刷はこの環境では使えません。PDF プリンタを使ってください").arg(queue));
 }
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/print_system_wait.h"
+
+namespace vex {
+
+// The window's way of waiting for the print system: for a moment the
+// window just takes no input (most answers come within it); then a small
+// modal box says which printer is waited for and offers キャンセル, while
+// the window goes on painting.
+class QtWaitPresenter : public WaitPresenter {
+public:
+    Outcome wait(const QString& waiting, const std::function<bool()>& answered,
+                 std::chrono::steady_clock::time_point deadline) override;
+};
+
+}  // namespace vex
