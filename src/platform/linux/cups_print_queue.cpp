@@ -83,7 +83,8 @@ class Destination {
   public:
     Destination(const cups_library::Functions& f, const QString& queue) : f_(f) {
         dest_ = networkPrinters().copyOf(f_, queue);
-        if (!dest_) {
+        const bool found = dest_ != nullptr;
+        if (!found) {
             const QByteArray name = queue.toUtf8();
             const qsizetype slash = name.indexOf('/');
             const QByteArray base = slash >= 0 ? name.left(slash) : name;
@@ -94,6 +95,9 @@ class Destination {
         // For a printer without a queue this creates the print system's
         // temporary queue for it, which can take seconds.
         if (dest_) info_ = f_.copyDestInfo(CUPS_HTTP_DEFAULT, dest_);
+        // The description now holds the temporary queue's address: kept, so
+        // that the next question goes there at once.
+        if (found && info_) networkPrinters().remember(f_, *dest_);
     }
     ~Destination() {
         if (info_) f_.freeDestInfo(info_);
