@@ -446,6 +446,11 @@ void MainWindow::runStartup() {
         const QString message = error.message();
         guarded([message] { throw PrinterError(message); });
     }
+    // A print system that is gone or silent is said once, here; the
+    // built-in PDF printer serves meanwhile.
+    if (const QString problem = printer.printSystemProblem(); !problem.isEmpty()) {
+        guarded([problem] { throw PrinterError(QStringLiteral("%1\nPDF プリンタを使います。").arg(problem)); });
+    }
     guarded([this] {
         placeInWorkArea(context_.screen().workArea());
         // The status bar follows hints through event(); see ShowHint.

@@ -19,10 +19,11 @@ namespace print_queue {
 // one (empty when none is set), as the local print system knows them: no
 // network browsing, which would hold the answer up for a quarter of a
 // second or more on a desktop that runs a service discovery daemon. Both
-// empty when the print system cannot be reached.
+// empty, with the reason, when the print system cannot be reached.
 struct Queues {
     QStringList names;
     QString defaultName;
+    QString problem;  // why the print system could not be read; empty when it answered
 };
 Queues queues();
 

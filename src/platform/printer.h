@@ -45,6 +45,9 @@ public:
     // Reads the list of printers again (the printer setup dialog does, when
     // it opens); the current printer stays chosen. Keeps the list by default.
     virtual void Refresh() {}
+    // Why the print system's printers could not be read at the last reading
+    // (it is gone, or does not answer); empty when it answered.
+    virtual QString printSystemProblem() const { return {}; }
 
     // --- paper and orientation ---------------------------------------------
     virtual Orientation orientation() const = 0;

@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -93,7 +95,7 @@ SystemPrinter::SystemPrinter(Queues queues) {
         case Queues::ReadInBackground:
             // libcups is loaded and the scheduler asked on another thread;
             // the answer is taken where the list is first needed (names).
-            pendingQueues_ = std::async(std::launch::async, &print_queue::queues);
+            startBackgroundRead();
             break;
         case Queues::PdfOnly:
             names_ = {pdfPrinterName()};
@@ -101,8 +103,8 @@ SystemPrinter::SystemPrinter(Queues queues) {
     }
 }
 
-// A read still under way is waited for by the future's own destructor; a
-// network search is told to stop and left to end on its own.
+// A read still under way, and a network search, are left to end on their
+// own (the search is told to stop).
 SystemPrinter::~SystemPrinter() {
     if (search_) {
         search_->cancel = true;
@@ -112,11 +114,43 @@ SystemPrinter::~SystemPrinter() {
 }
 
 const QStringList& SystemPrinter::names() const {
-    if (pendingQueues_.valid()) takeQueues(pendingQueues_.get());
+    if (pendingQueues_) {
+        const std::shared_ptr<BackgroundRead> read = std::move(pendingQueues_);
+        std::unique_lock lock(read->mutex);
+        if (read->done.wait_until(lock, read->deadline, [&] { return read->answer.has_value(); })) {
+            takeQueues(*read->answer);
+        } else {
+            // A print system that accepts but never answers: the program
+            // goes on with the PDF printer and says why.
+            print_queue::Queues none;
+            none.problem = QStringLiteral("印刷システムが %1 秒以内に応答しませんでした")
+                               .arg(std::chrono::duration_cast<std::chrono::seconds>(printSystemTimeLimit()).count());
+            takeQueues(none);
+        }
+    }
     return names_;
 }
 
+void SystemPrinter::startBackgroundRead() {
+    auto read = std::make_shared<BackgroundRead>();
+    read->deadline = std::chrono::steady_clock::now() + printSystemTimeLimit();
+    pendingQueues_ = read;
+    try {
+        std::thread([read] {
+            print_queue::Queues queues = print_queue::queues();
+            {
+                const std::lock_guard lock(read->mutex);
+                read->answer = std::move(queues);
+            }
+            read->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        read->answer = print_queue::queues();  // no thread to be had: asked here
+    }
+}
+
 void SystemPrinter::takeQueues(const print_queue::Queues& queues) const {
+    problem_ = queues.problem;
     queueNames_ = queues.names;
     queueNames_.removeAll(pdfPrinterName());
     defaultName_ = queues.defaultName;
@@ -140,8 +174,18 @@ void SystemPrinter::rebuildNames() const {
 
 void SystemPrinter::refreshPrinters() {
     (void)names();  // a read begun in the background is taken first
-    // One question to the print system gives the list and the default.
-    takeQueues(askPrintSystem<print_queue::Queues>(QStringLiteral("印刷システム"), &print_queue::queues));
+    // One question to the print system gives the list and the default. A
+    // print system that does not answer in time leaves the list as it was,
+    // with the reason.
+    try {
+        takeQueues(askPrintSystem<print_queue::Queues>(QStringLiteral("印刷システム"), &print_queue::queues));
+    } catch (const PrinterError& error) {
+        print_queue::Queues asBefore;
+        asBefore.names = queueNames_;
+        asBefore.defaultName = defaultName_;
+        asBefore.problem = error.message();
+        takeQueues(asBefore);
+    }
     // A printer's facts are asked again when next needed; the current
     // printer's setup is kept, not read again.
     facts_.clear();
@@ -218,6 +262,11 @@ bool SystemPrinter::findNetworkPrinter(const QString& name, int msec) {
     });
     takeNetworkChanges();
     return names().contains(name);
+}
+
+QString SystemPrinter::printSystemProblem() const {
+    (void)names();  // a read begun in the background is taken first
+    return problem_;
 }
 
 bool SystemPrinter::isNetworkPrinter(int index) const {

@@ -3,7 +3,9 @@
 #include <QList>
 #include <QPageLayout>
 #include <functional>
-#include <future>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <map>
 #include <memory>
 #include <optional>
@@ -74,6 +76,7 @@ public:
     QStringList colorModesOf(int index) const override;
     QStringList qualitiesOf(int index) const override;
     bool isNetworkPrinter(int index) const override;
+    QString printSystemProblem() const override;
 
     // Looks for printers on the network that have no queue, on a thread of
     // its own for up to `msec`, and adds each to Printers() as it is found
@@ -131,7 +134,17 @@ private:
     // changed.
     bool takeNetworkChanges();
 
-    mutable std::future<print_queue::Queues> pendingQueues_;
+    // A reading of the queues begun in the background, with its answer
+    // when it comes; the thread keeps it alive when the wait is given up.
+    struct BackgroundRead {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<print_queue::Queues> answer;
+        std::chrono::steady_clock::time_point deadline;
+    };
+    void startBackgroundRead();
+    mutable std::shared_ptr<BackgroundRead> pendingQueues_;
+    mutable QString problem_;  // why the print system could not be read, at the last reading
     mutable QStringList queueNames_;  // the print system's queues
     mutable QStringList names_;       // queues, network printers, the PDF printer
     mutable QString defaultName_;     // the print system's default queue, when it has one

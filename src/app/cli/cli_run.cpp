@@ -157,6 +157,13 @@ int runCliAction(const CommandLine& commandLine) {
 
     try {
         selectPrinter(printer, commandLine);
+        // The default printer stood in for by the PDF printer because the
+        // print system is gone or silent: one line says so.
+        if (commandLine.action() != CommandLine::Action::ExportPdf && !commandLine.printer() &&
+            !printer.printSystemProblem().isEmpty()) {
+            writeErrorLine(QStringLiteral("vexmira: %1; the built-in printer \"%2\" is used")
+                               .arg(printer.printSystemProblem(), SystemPrinter::pdfPrinterName()));
+        }
         switch (commandLine.action()) {
             case CommandLine::Action::ExportPng: exportPng(context, commandLine); break;
             case CommandLine::Action::ExportPdf:

@@ -52,6 +52,7 @@ Loaded loadOnce() {
                 find(library, "cupsWriteRequestData", f.writeRequestData) &&
                 find(library, "cupsFinishDestDocument", f.finishDestDocument) &&
                 find(library, "cupsLastErrorString", f.lastErrorString) &&
+                find(library, "cupsLastError", f.lastError) &&
                 find(library, "httpConnect2", f.httpConnect2) &&
                 find(library, "httpClose", f.httpClose) &&
                 find(library, "cupsServer", f.server) &&

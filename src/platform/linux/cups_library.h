@@ -35,6 +35,7 @@ struct Functions {
     decltype(&::cupsWriteRequestData) writeRequestData;
     decltype(&::cupsFinishDestDocument) finishDestDocument;
     decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::cupsLastError) lastError;
     decltype(&::httpConnect2) httpConnect2;
     decltype(&::httpClose) httpClose;
     decltype(&::cupsServer) server;

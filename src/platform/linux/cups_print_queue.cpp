@@ -147,8 +147,13 @@ QString destinationName(const cups_dest_t& dest) {
 
 Queues queues() {
     Queues result;
-    const cups_library::Functions* f = cups_library::load();
-    if (!f) return result;  // no print system: no queues
+    const char* why = nullptr;
+    const cups_library::Functions* f = cups_library::load(&why);
+    if (!f) {
+        result.problem = QStringLiteral("印刷システムのライブラリを読み込めません: %1")
+                             .arg(QString::fromLocal8Bit(why ? why : "libcups.so.2"));
+        return result;
+    }
     // No time to browse: the local queues and the default only.
     f->enumDests(CUPS_DEST_FLAGS_NONE, 0, nullptr, 0, 0,
                  [](void* data, unsigned /*flags*/, cups_dest_t* dest) -> int {
@@ -159,6 +164,13 @@ Queues queues() {
                      return 1;
                  },
                  &result);
+    // A print system that cannot be reached lists nothing; it is told from
+    // one that has no queues by the error left behind.
+    if (f->lastError() >= IPP_STATUS_ERROR_BAD_REQUEST && result.names.isEmpty()) {
+        const std::optional<QString> reason = unreachableReason();
+        result.problem = QStringLiteral("印刷システムに接続できません: %1")
+                             .arg(reason ? *reason : lastCupsError(*f));
+    }
     return result;
 }
 
