@@ -188,12 +188,15 @@ std::optional<IppJob> waitForCompletedIppJob(const QString& uri, int afterId, in
 }
 
 QString ippJobDocument(const QString& folder, int id, int timeoutMs) {
-    // The simulator names a kept document "<job id>-<job name>.<ext>".
+    // The simulator names a kept document "<job id>-<job name>.<ext>"
+    // (beside it, "<job id>-<job name>.prn" is what its print command
+    // wrote).
     const QDir dir(folder);
     QString found;
     const bool kept = QTest::qWaitFor(
         [&] {
-            const QStringList names = dir.entryList({QStringLiteral("%1-*").arg(id)}, QDir::Files);
+            const QStringList names =
+                dir.entryList({QStringLiteral("%1-*.pdf").arg(id)}, QDir::Files, QDir::Time);
             if (names.isEmpty()) return false;
             found = dir.filePath(names.constFirst());
             return true;
