@@ -123,8 +123,12 @@ bool names(const QString& asked, const QString& media) {
     if (wanted.compare(media, Qt::CaseInsensitive) == 0) return true;
     if (wanted.compare(pwgName(media), Qt::CaseInsensitive) == 0) return true;
     if (wanted.compare(shownName(media), Qt::CaseInsensitive) == 0) return true;
+    // The standard paper's short and PWG names: a driver's paper that the
+    // print system named only by its size in points is still A5 and
+    // iso_a5_148x210mm.
     const StandardPaper* paper = standardPaper(media);
-    return paper && wanted.compare(QLatin1String(paper->shortName), Qt::CaseInsensitive) == 0;
+    return paper && (wanted.compare(QLatin1String(paper->shortName), Qt::CaseInsensitive) == 0 ||
+                     wanted.compare(QLatin1String(paper->pwg), Qt::CaseInsensitive) == 0);
 }
 
 QList<MediaSize> onePerSize(const QList<MediaSize>& rows) {

@@ -26,7 +26,7 @@ TEST(PaperCatalogue, NamesCodesAndTheNamesThatChooseAPaper) {
         {"na_ledger_11x17in", "タブロイド", 3, {"Tabloid"}, {"Ledger"}},
         // A size the print system could name only from its points: the
         // standard paper within a millimetre.
-        {"custom_182.74x256.47mm_182.74x256.47mm", "B5 (JIS)", 13, {"B5"}, {}},
+        {"custom_182.74x256.47mm_182.74x256.47mm", "B5 (JIS)", 13, {"B5", "jis_b5_182x257mm"}, {"iso_b5_176x250mm"}},
         {"custom_190x260mm_190x260mm", "custom_190x260mm_190x260mm", 256, {"custom_190x260mm_190x260mm"}, {"B5"}},
         // Papers the program has no name for keep the printer's.
         {"na_govt-letter_8x10in", "na_govt-letter_8x10in", 256, {"na_govt-letter_8x10in"}, {"Letter"}},
