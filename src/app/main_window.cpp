@@ -4,6 +4,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <utility>
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
@@ -443,13 +444,12 @@ void MainWindow::runStartup() {
         } catch (const Error&) {
             throw StartupError();
         }
-        const QString message = error.message();
-        guarded([message] { throw PrinterError(message); });
+        startupProblems_ << error.message();
     }
-    // A print system that is gone or silent is said once, here; the
-    // built-in PDF printer serves meanwhile.
+    // A print system that is gone or silent is said once; the built-in PDF
+    // printer serves meanwhile.
     if (const QString problem = printer.printSystemProblem(); !problem.isEmpty()) {
-        guarded([problem] { throw PrinterError(QStringLiteral("%1\nPDF プリンタを使います。").arg(problem)); });
+        startupProblems_ << QStringLiteral("%1\nPDF プリンタを使います。").arg(problem);
     }
     guarded([this] {
         placeInWorkArea(context_.screen().workArea());
@@ -507,6 +507,13 @@ void MainWindow::onResized() {
     if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
     if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab))
         info->setLeftPanelWidth(leftPanelWidth(width(), info->splitterWidth()));
+}
+
+void MainWindow::reportStartupProblems() {
+    const QStringList problems = std::exchange(startupProblems_, {});
+    if (problems.isEmpty()) return;
+    const QString message = problems.join(QLatin1Char('\n'));
+    guarded([message] { throw PrinterError(message); });
 }
 
 void MainWindow::listenToPrinters() {

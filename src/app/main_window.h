@@ -41,6 +41,10 @@ class MainWindow : public QMainWindow {
 
     // The message of the start-up failure.
     static QString noPrinterMessage();
+    // Reports, once, what the start-up found wrong but could go on without
+    // (a print system that is gone, a default printer that does not
+    // answer); the start-up calls it once the window shows.
+    void reportStartupProblems();
 
     // `can`, the cancel request of a running print job.
     bool& can() { return context_.can; }
@@ -135,6 +139,7 @@ class MainWindow : public QMainWindow {
     bool identifierNames_ = true;
     bool printerInfo_ = true;
     int printersListener_ = 0;
+    QStringList startupProblems_;
 };
 
 }  // namespace vex

@@ -190,6 +190,9 @@ int runProgram(int argc, char* argv[]) {
     // Printers on the network that have no queue join the lists as they
     // are found, once the window is there.
     QTimer::singleShot(0, window.get(), [&printer] { printer.searchNetwork(kNetworkSearchMs); });
+    // What the start-up could go on without is said over the window; a run
+    // that only measures the start-up shows no box.
+    if (!quitAfterPaint) QTimer::singleShot(0, window.get(), [w = window.get()] { w->reportStartupProblems(); });
     const int status = app.exec();
     setWaitPresenter(nullptr);
     return status;

@@ -68,6 +68,20 @@ TEST_F(MainWindowTest, StartUpFailsWhenNoPrinterCanBeSelected) {
                              "「スタート－設定－プリンタ」で設定を確認して下さい。"));
 }
 
+// A print system that is gone or silent at start-up: the window starts on
+// the printer it could choose and says why once it shows, once.
+TEST_F(MainWindowTest, APrintSystemThatIsGoneIsReportedOnceAfterTheStart) {
+    fake.printer.printSystemProblemText = QStringLiteral("印刷システムに接続できません: /run/cups/cups.sock: No such file");
+    auto window = makeWindow();
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+    window->reportStartupProblems();
+    ASSERT_EQ(fake.dialogs.errors.size(), 1u);
+    EXPECT_TRUE(fake.dialogs.errors.front().text.startsWith(fake.printer.printSystemProblemText));
+    EXPECT_TRUE(fake.dialogs.errors.front().text.contains(QStringLiteral("PDF プリンタを使います")));
+    window->reportStartupProblems();
+    EXPECT_EQ(fake.dialogs.errors.size(), 1u);
+}
+
 TEST_F(MainWindowTest, SixPagesInTabOrderWithTheirCaptions) {
     auto window = makeWindow();
     QTabWidget* pages = window->pageTabs();

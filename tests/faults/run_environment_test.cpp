@@ -113,7 +113,10 @@ TEST_P(RunEnvironmentTest, GoesOnOrEndsWithOneMessage) {
             const test::ProgramRun done =
                 run({info ? QStringLiteral("--info") : QStringLiteral("--export"), file}, QStringLiteral("true"));
             EXPECT_EQ(done.status, 0) << done.err.toStdString();
-            EXPECT_TRUE(errorLines(done.err).isEmpty()) << done.err.toStdString();
+            // Only that the print system is gone (it is, for these runs).
+            const QStringList said = errorLines(done.err);
+            ASSERT_EQ(said.size(), 1) << done.err.toStdString();
+            EXPECT_TRUE(said.front().contains(QStringLiteral("/nonexistent/cups.sock"))) << done.err.toStdString();
             EXPECT_EQ(left(), QStringList{QFileInfo(file).fileName()});
             break;
         }

@@ -58,6 +58,8 @@ public:
     bool refuseBegin = false;      // the printer refuses a job
     bool failEndDoc = false;       // the job cannot be handed on when it ends
     bool failNewPage = false;      // no further page can be started
+    // Why the print system could not be read (empty: it answered).
+    QString printSystemProblemText;
     // Called after each BeginDoc, e.g. to press cancel.
     std::function<void()> onBegin;
 
@@ -69,6 +71,7 @@ public:
 
     // --- Printer -------------------------------------------------------------
     QStringList Printers() const override { return printers; }
+    QString printSystemProblem() const override { return printSystemProblemText; }
     int PrinterIndex() const override { return index_; }
     void SetPrinterIndex(int index) override;
     Orientation orientation() const override { return orientation_; }

@@ -157,13 +157,6 @@ int runCliAction(const CommandLine& commandLine) {
 
     try {
         selectPrinter(printer, commandLine);
-        // The default printer stood in for by the PDF printer because the
-        // print system is gone or silent: one line says so.
-        if (commandLine.action() != CommandLine::Action::ExportPdf && !commandLine.printer() &&
-            !printer.printSystemProblem().isEmpty()) {
-            writeErrorLine(QStringLiteral("vexmira: %1; the built-in printer \"%2\" is used")
-                               .arg(printer.printSystemProblem(), SystemPrinter::pdfPrinterName()));
-        }
         switch (commandLine.action()) {
             case CommandLine::Action::ExportPng: exportPng(context, commandLine); break;
             case CommandLine::Action::ExportPdf:
@@ -172,6 +165,14 @@ int runCliAction(const CommandLine& commandLine) {
             case CommandLine::Action::None:
             case CommandLine::Action::Help:
             case CommandLine::Action::Version: break;
+        }
+        // The built-in PDF printer stood in for the default printer because
+        // the print system is gone or silent: one line says so once the
+        // result is there (a failure says only why it failed).
+        if (commandLine.action() != CommandLine::Action::ExportPdf && !commandLine.printer() &&
+            !printer.printSystemProblem().isEmpty()) {
+            writeErrorLine(QStringLiteral("vexmira: %1; the built-in printer \"%2\" was used")
+                               .arg(printer.printSystemProblem(), SystemPrinter::pdfPrinterName()));
         }
         return 0;
     } catch (const UsageError& error) {

@@ -141,7 +141,12 @@ int identifierColumnInk(const QImage& image) {
 TEST_F(Program, PngExportWithoutDisplayOrPrinter) {
     const ProgramRun on = runVexmira({QStringLiteral("--export"), path("on.png")}, true, dir.path());
     ASSERT_EQ(on.status, 0) << on.err.toStdString();
-    EXPECT_TRUE(on.err.isEmpty()) << on.err.toStdString();
+    // One line says that the print system is gone and the PDF printer was
+    // used in its place.
+    const QStringList said = lines(on.err);
+    ASSERT_EQ(said.size(), 1) << on.err.toStdString();
+    EXPECT_TRUE(said.front().startsWith(QStringLiteral("vexmira: 印刷システムに接続できません: "))) << on.err.toStdString();
+    EXPECT_TRUE(said.front().endsWith(QStringLiteral("the built-in printer \"PDF\" was used"))) << on.err.toStdString();
     const QImage image(path("on.png"));
     ASSERT_EQ(image.size(), QSize(950, 623));
     EXPECT_EQ(image.pixel(137, 80) & 0xFFFFFF, 0x000000u);  // the first swatch
