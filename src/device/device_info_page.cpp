@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "device/printer_geometry.h"
 #include "platform/app_context.h"
@@ -26,7 +27,9 @@
 #include "platform/error_report.h"
 #include "platform/file_replace.h"
 #include "platform/locale_format.h"
+#include "platform/print_option_names.h"
 #include "platform/printer.h"
+#include "platform/printer_choice.h"
 #include "platform/program_folders.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
@@ -106,6 +109,23 @@ class BodyBuilder {
     int helpContext_;
 };
 
+// A splitter that reports each resize once it has shared out the new size
+// itself, so that the page can give the screen half its width afterwards.
+class InfoSplitter : public QSplitter {
+  public:
+    InfoSplitter(std::function<void()> resized, QWidget* parent)
+        : QSplitter(Qt::Horizontal, parent), resized_(std::move(resized)) {}
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QSplitter::resizeEvent(event);
+        resized_();
+    }
+
+  private:
+    std::function<void()> resized_;
+};
+
 // The room a body panel's controls take, with the margin they keep from its
 // left and top edges on the right and at the bottom too.
 QSize controlsExtent(const QWidget* body) {
@@ -180,11 +200,17 @@ QString fontSampleText() {
     return QStringLiteral("12aAａＡｱｲアイあい愛");
 }
 
+QString colorPrintingText(const QString& colorMode) {
+    if (colorMode.isEmpty()) return QString();
+    return colorModeName(printsInColor(colorMode) ? QStringLiteral("color")
+                                                  : QStringLiteral("monochrome"));
+}
+
 DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     : QWidget(parent),
       context_(context),
       programFilePath_(QCoreApplication::applicationFilePath()),
-      splitter_(new QSplitter(Qt::Horizontal, this)) {
+      splitter_(new InfoSplitter([this] { applyLeftPanelWidth(); }, this)) {
     setObjectName(QStringLiteral("TabSheet3"));
     splitter_->setObjectName(QStringLiteral("Splitter1"));
     splitter_->setHandleWidth(3);
@@ -197,15 +223,16 @@ DeviceInfoPage::DeviceInfoPage(AppContext& context, QWidget* parent)
     splitter_->addWidget(screenHalf_);
     splitter_->addWidget(printerHalf_);
     // A window smaller than the page scrolls it: each half is at least as
-    // large as its controls, so none is cut off out of reach.
-    auto* scroller = new QScrollArea(this);
-    scroller->setObjectName(QStringLiteral("ScrollBoxInfo"));
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setWidgetResizable(true);
-    scroller->setWidget(splitter_);
+    // large as its controls, so none is cut off out of reach. A window that
+    // holds the page shows it whole, without scroll bars.
+    scroller_ = new QScrollArea(this);
+    scroller_->setObjectName(QStringLiteral("ScrollBoxInfo"));
+    scroller_->setFrameShape(QFrame::NoFrame);
+    scroller_->setWidgetResizable(true);
+    scroller_->setWidget(splitter_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(scroller);
+    layout->addWidget(scroller_);
     connect(splitter_, &QSplitter::splitterMoved, this, [this] {
         leftPanelWidth_.reset();
         guarded([this] { onHalfClicked(); });
@@ -256,6 +283,11 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
     BodyBuilder b(body, kPrinterHelp);
     b.label("LPpixels", QStringLiteral("解像度(ピクセル)"), {8, 12});
     printerResolution_ = b.edit("EPpixels", {144, 8, 121, 20});
+    // Whether the printer's jobs print in colour: shown, not chosen here
+    // (the printer setup dialog chooses it).
+    b.label("LPcolor", QStringLiteral("カラー"), {273, 12});
+    printerColor_ = b.edit("EPcolor", {326, 8, 83, 20});
+    printerColor_->setReadOnly(true);
     b.label("LPwidth", QStringLiteral("印刷範囲幅(ビクセル)"), {8, 36});
     printableWidth_ = b.edit("EPwidth", {144, 32, 83, 20},
                              QStringLiteral("印刷範囲/解像度*25.4=mm　となります。"));
@@ -329,6 +361,7 @@ void DeviceInfoPage::ShowDeviceInfo() {
     printerResolution_->setText(QStringLiteral("%1 x %2")
                                     .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsX))
                                     .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsY)));
+    printerColor_->setText(colorPrintingText(printer.colorMode()));
     const QSize screenSize = screen.size();
     screenWidth_->setText(QString::number(screenSize.width()));
     screenHeight_->setText(QString::number(screenSize.height()));
@@ -477,21 +510,28 @@ int DeviceInfoPage::splitterWidth() const {
 
 void DeviceInfoPage::setLeftPanelWidth(int width) {
     leftPanelWidth_ = width;
-    screenHalf_->setMinimumWidth(0);
+    // The page is at least as wide as the screen half with that width (or
+    // with its controls, if wider), the splitter and the printer half with
+    // its controls; a narrower window scrolls it.
+    splitter_->setMinimumWidth(screenHalfWidth() + splitter_->handleWidth() +
+                               printerHalf_->minimumSizeHint().width());
+    // The scroll area sizes the splitter anew (at once when the page is
+    // shown, else when it is next shown); that resize applies the width.
+    QEvent relayout(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(scroller_, &relayout);
     applyLeftPanelWidth();
+}
+
+int DeviceInfoPage::screenHalfWidth() const {
+    return std::max(leftPanelWidth_.value_or(0), screenHalf_->minimumSizeHint().width());
 }
 
 void DeviceInfoPage::applyLeftPanelWidth() {
+    // After a drag the splitter keeps what the user left.
     if (!leftPanelWidth_) return;
+    const int left = screenHalfWidth();
     const int total = splitter_->width() - splitter_->handleWidth();
-    splitter_->setSizes({*leftPanelWidth_, std::max(0, total - *leftPanelWidth_)});
-}
-
-void DeviceInfoPage::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    // A hidden page is laid out only when it is shown; the splitter has its
-    // real width only now.
-    applyLeftPanelWidth();
+    splitter_->setSizes({left, std::max(0, total - left)});
 }
 
 void DeviceInfoPage::refreshPrinterNames() {

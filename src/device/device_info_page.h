@@ -10,6 +10,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QScrollArea;
 class QSplitter;
 
 namespace vex {
@@ -48,6 +49,8 @@ class DeviceInfoPage : public QWidget {
 
     // Gives the screen half the width; the printer half takes the rest. A
     // page that is not shown gets the width when it is next laid out.
+    // Neither half gets narrower than its controls: where the window is too
+    // small for that, the page scrolls.
     void setLeftPanelWidth(int width);
     int splitterWidth() const;
 
@@ -65,7 +68,6 @@ class DeviceInfoPage : public QWidget {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QWidget* buildScreenHalf();
@@ -76,10 +78,13 @@ class DeviceInfoPage : public QWidget {
     // The program's own file with that extension (".inf", ".INF").
     QString ownFileName(const QString& extension) const;
     void applyLeftPanelWidth();
+    // The screen half's width: the one given, but never less than its controls.
+    int screenHalfWidth() const;
 
     AppContext& context_;
     QString programFilePath_;
     QSplitter* splitter_;
+    QScrollArea* scroller_ = nullptr;
     QWidget* screenHalf_ = nullptr;
     QWidget* printerHalf_ = nullptr;
     // The width the main window last gave the screen half; a splitter drag ends it.
@@ -94,6 +99,7 @@ class DeviceInfoPage : public QWidget {
     QListWidget* screenFonts_ = nullptr;
 
     QLineEdit* printerResolution_ = nullptr;
+    QLineEdit* printerColor_ = nullptr;
     QLineEdit* printableWidth_ = nullptr;
     QLineEdit* printableHeight_ = nullptr;
     QLineEdit* paperWidth_ = nullptr;
@@ -114,5 +120,9 @@ int leftPanelWidth(int clientWidth, int splitterWidth);
 
 // The text of both font samples after a refill.
 QString fontSampleText();
+
+// What the page shows of a printer whose jobs ask for `colorMode`:
+// "カラー" or "モノクロ"; nothing when the printer names no mode.
+QString colorPrintingText(const QString& colorMode);
 
 }  // namespace vex

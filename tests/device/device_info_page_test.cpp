@@ -282,23 +282,111 @@ TEST_F(DeviceInfoPageTest, ASmallWindowScrollsThePageToEveryControl) {
     EXPECT_GT(scroller->horizontalScrollBar()->maximum(), 0);
     EXPECT_GT(scroller->verticalScrollBar()->maximum(), 0);
     QWidget* viewport = scroller->viewport();
+    // Scrolls so that first, last (both within the scrolled area) show in a
+    // view `view` long, or at least first where they do not fit.
+    const auto scrollTo = [](QScrollBar* bar, int first, int last, int view) {
+        if (last >= bar->value() + view) bar->setValue(last - view + 1);
+        if (first < bar->value()) bar->setValue(first);
+    };
     int checked = 0;
     for (QWidget* half : {control<QWidget>("PanelLB"), control<QWidget>("PanelRB")}) {
         for (QWidget* w : half->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-            scroller->ensureWidgetVisible(w, 0, 0);
+            // Scrolled to its far edge, then to its near one: the whole
+            // control where it fits in the view, else its top. (The scroll
+            // area's ensureWidgetVisible shows only an edit's text cursor.)
+            const QRect content(w->mapTo(scroller->widget(), QPoint(0, 0)), w->size());
+            scrollTo(scroller->horizontalScrollBar(), content.left(), content.right(),
+                     viewport->width());
+            scrollTo(scroller->verticalScrollBar(), content.top(), content.bottom(),
+                     viewport->height());
             QCoreApplication::processEvents();
             // Across it shows whole; a list taller than the view shows its
-            // top, and the scrolled area holds the rest of it.
+            // top, and the scrolled area holds the rest of it. Its half
+            // holds it all: no half is narrower or shorter than its controls.
             const QRect shown(w->mapTo(viewport, QPoint(0, 0)), w->size());
-            const QRect content(w->mapTo(scroller->widget(), QPoint(0, 0)), w->size());
             EXPECT_TRUE(shown.left() >= 0 && shown.right() < viewport->width() && shown.top() >= 0 &&
                         shown.top() < viewport->height() &&
-                        scroller->widget()->rect().contains(content))
+                        scroller->widget()->rect().contains(content) &&
+                        half->rect().contains(w->geometry()))
                 << w->objectName().toStdString() << " at " << shown.x() << ", " << shown.y();
             ++checked;
         }
     }
     EXPECT_GE(checked, 40);
+}
+
+// A window that holds the page shows it as it always did: no scroll bars,
+// the splitter across the whole page, the screen half half the window less
+// the splitter and the printer half the rest.
+TEST_F(DeviceInfoPageTest, ALargeWindowShowsThePageWholeWithoutScrollBars) {
+    window->show();
+    window->pageTabs()->setCurrentWidget(page());
+    auto* scroller = control<QScrollArea>("ScrollBoxInfo");
+    ASSERT_NE(scroller, nullptr);
+    auto* splitter = control<QSplitter>("Splitter1");
+    for (const QSize size : {QSize(1024, 768), QSize(1201, 800), QSize(1600, 1000)}) {
+        window->resize(size);
+        QCoreApplication::processEvents();
+        SCOPED_TRACE(testing::Message() << size.width() << " x " << size.height());
+        EXPECT_EQ(scroller->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(scroller->verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(splitter->size(), page()->size());
+        EXPECT_EQ(page()->screenHalf()->width(), leftPanelWidth(size.width(), 3));
+        EXPECT_EQ(control<QWidget>("PanelR")->width(),
+                  page()->width() - 3 - leftPanelWidth(size.width(), 3));
+    }
+}
+
+// The printer half shows whether the printer's jobs print in colour, read
+// afresh wherever the other printer facts are; the field is not for typing,
+// and the information file records nothing of it.
+TEST_F(DeviceInfoPageTest, ThePrinterHalfShowsWhetherThePrinterPrintsInColour) {
+    auto* field = control<QLineEdit>("EPcolor");
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(field->isReadOnly());
+    EXPECT_EQ(field->parentWidget()->objectName(), QStringLiteral("PanelRB"));
+    // In the first row, in the column of the heights and the top margin.
+    EXPECT_EQ(field->geometry(), QRect(326, 8, 83, 20));
+    EXPECT_EQ(control<QLabel>("LPcolor")->text(), QStringLiteral("カラー"));
+    EXPECT_LT(control<QLabel>("LPcolor")->geometry().right(), field->x());
+    EXPECT_GT(control<QLabel>("LPcolor")->x(), control<QLineEdit>("EPpixels")->geometry().right());
+    // A printer that names no mode shows nothing.
+    EXPECT_EQ(field->text(), QString());
+
+    fake.printer.offeredColorModes = {QStringLiteral("color"), QStringLiteral("monochrome"),
+                                      QStringLiteral("auto"), QStringLiteral("process-monochrome")};
+    const struct {
+        const char* mode;
+        const char* shown;
+    } cases[] = {
+        {"color", "カラー"},
+        {"monochrome", "モノクロ"},
+        {"auto", "カラー"},
+        {"process-monochrome", "モノクロ"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        fake.printer.jobColorMode = QString::fromLatin1(c.mode);
+        QTest::mouseClick(control<QWidget>("PanelRT"), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(field->text(), QString::fromUtf8(c.shown)) << c.mode;
+    }
+
+    // The printer setup command refreshes it with the other facts.
+    fake.printer.jobColorMode = QStringLiteral("color");
+    fake.dialogs.setupAction = [](Printer& printer) {
+        printer.setColorMode(QStringLiteral("monochrome"));
+    };
+    action(*window, "PrintSetup1")->trigger();
+    EXPECT_EQ(field->text(), QStringLiteral("モノクロ"));
+
+    const QString name = dir.filePath(QStringLiteral("info.txt"));
+    fake.dialogs.saveNames = {name};
+    action(*window, "Msave")->trigger();
+    const QString written = test::infoFileText(name);
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_FALSE(written.contains(QStringLiteral("モノクロ")));
+    EXPECT_FALSE(written.contains(QStringLiteral("monochrome")));
+    EXPECT_TRUE(fake.dialogs.errors.empty());
 }
 
 TEST_F(DeviceInfoPageTest, SaveWritesWhatTheFieldsHoldUnderTheChosenName) {

@@ -30,6 +30,14 @@ void FakePrinter::setOrientation(Orientation orientation) {
     orientationChanges.push_back(orientation);
 }
 
+void FakePrinter::setColorMode(const QString& mode) {
+    if (Printing()) throw PrinterError(QStringLiteral("印刷実行中です"));
+    ensureSelected();
+    if (!offeredColorModes.contains(mode))
+        throw PrinterError(QStringLiteral("カラーモード %1 はこのプリンタにありません").arg(mode));
+    jobColorMode = mode;
+}
+
 void FakePrinter::setPaperName(const QString& name) {
     if (Printing()) throw PrinterError(QStringLiteral("印刷実行中です"));
     ensureSelected();

@@ -51,6 +51,10 @@ public:
     // order; setPaperName takes a name or a key, regardless of case.
     QStringList paperKeys{QStringLiteral("A4"), QStringLiteral("Letter")};
     QStringList fonts{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic")};
+    // The colour modes the printer offers (IPP keywords) and the one its jobs
+    // ask for; by default it names none, as a printer without colour facts.
+    QStringList offeredColorModes;
+    QString jobColorMode;
     bool failDeviceCaps = false;   // no device context
     bool failPageSize = false;     // printable size unreadable
     bool failPaperCode = false;    // no device mode
@@ -89,6 +93,9 @@ public:
     }
     void Refresh() override { ++refreshCount; }
     QStringList Fonts() const override { return fonts; }
+    QStringList colorModes() const override { return offeredColorModes; }
+    QString colorMode() const override { return jobColorMode; }
+    void setColorMode(const QString& mode) override;
     QString Title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }
     void BeginDoc() override;
