@@ -29,8 +29,10 @@ namespace vex {
 
 namespace {
 
-// How long the window looks for printers on the network.
+// How long the window looks for printers on the network, and how soon
+// after it shows it begins.
 constexpr int kNetworkSearchMs = 10 * 60 * 1000;
+constexpr int kNetworkSearchDelayMs = 500;
 
 }  // namespace
 
@@ -188,8 +190,9 @@ int runProgram(int argc, char* argv[]) {
     if (quitAfterPaint) quitAfterFirstPaint(*window);
     window->show();
     // Printers on the network that have no queue join the lists as they
-    // are found, once the window is there.
-    QTimer::singleShot(0, window.get(), [&printer] { printer.searchNetwork(kNetworkSearchMs); });
+    // are found, once the window is there and has drawn itself (the search
+    // would otherwise share the processor with the first paint).
+    QTimer::singleShot(kNetworkSearchDelayMs, window.get(), [&printer] { printer.searchNetwork(kNetworkSearchMs); });
     // What the start-up could go on without is said over the window; a run
     // that only measures the start-up shows no box.
     if (!quitAfterPaint) QTimer::singleShot(0, window.get(), [w = window.get()] { w->reportStartupProblems(); });

@@ -1,5 +1,6 @@
 #include "platform/print_system_wait.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <exception>
@@ -14,6 +15,7 @@ namespace vex {
 namespace {
 
 constexpr std::chrono::milliseconds kUsualLimit{15000};
+constexpr std::chrono::milliseconds kQuietWait{300};
 
 std::atomic<WaitPresenter*> presenter{nullptr};
 std::atomic<long long> limitMs{0};
@@ -70,8 +72,12 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
     }
     const auto limit = printSystemTimeLimit();
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    // Most answers come within a moment: waited for without showing
+    // anything (and woken the instant the answer is there).
+    WaitPresenter::Outcome outcome =
+        blockUntil(*asking, std::min(deadline, std::chrono::steady_clock::now() + kQuietWait));
     WaitPresenter* shown = presenter.load();
-    const WaitPresenter::Outcome outcome =
+    if (outcome != WaitPresenter::Outcome::Answered) outcome =
         shown ? shown->wait(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
                             [asking] {
                                 const std::lock_guard lock(asking->mutex);

@@ -12,8 +12,9 @@ namespace vex {
 // facts, a printer found on the network whose temporary queue the print
 // system makes, a print system that accepts but never answers) run on a
 // thread of their own, under a time limit. The asking thread waits through
-// a presenter: the command line simply blocks; the window shows that it is
-// waiting and lets the user cancel, and stays responsive meanwhile.
+// a presenter: the command line simply blocks; the window, once a moment
+// has passed without an answer, shows that it is waiting and lets the user
+// cancel, and stays responsive meanwhile.
 class WaitPresenter {
 public:
     enum class Outcome { Answered, TimedOut, Cancelled };

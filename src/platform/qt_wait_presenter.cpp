@@ -11,12 +11,11 @@ namespace vex {
 
 namespace {
 
-constexpr std::chrono::milliseconds kQuietWait{300};
 constexpr int kPollMs = 15;
 
 // Runs the event loop until `done` says so, checking every few
 // milliseconds.
-void runUntil(const std::function<bool()>& done, QEventLoop::ProcessEventsFlags flags) {
+void runUntil(const std::function<bool()>& done) {
     QEventLoop loop;
     QTimer poll;
     poll.setInterval(kPollMs);
@@ -24,24 +23,15 @@ void runUntil(const std::function<bool()>& done, QEventLoop::ProcessEventsFlags 
         if (done()) loop.quit();
     });
     poll.start();
-    if (!done()) loop.exec(flags);
+    if (!done()) loop.exec();
 }
 
 }  // namespace
 
 WaitPresenter::Outcome QtWaitPresenter::wait(const QString& waiting, const std::function<bool()>& answered,
                                              std::chrono::steady_clock::time_point deadline) {
-    using Clock = std::chrono::steady_clock;
-    const auto passed = [&] { return Clock::now() >= deadline; };
-    // A short wait without a box, and without the user's input reaching a
-    // window that is in the middle of a command.
-    const auto quietEnd = std::min(deadline, Clock::now() + kQuietWait);
-    runUntil([&] { return answered() || Clock::now() >= quietEnd; }, QEventLoop::ExcludeUserInputEvents);
-    if (answered()) return Outcome::Answered;
-    if (passed()) return Outcome::TimedOut;
-
-    QProgressDialog box(waiting, QStringLiteral("キャンセル(&C)"), 0, 0,
-                        modalParent(QApplication::activeWindow()));
+    const auto passed = [&] { return std::chrono::steady_clock::now() >= deadline; };
+    QProgressDialog box(waiting, QStringLiteral("キャンセル(&C)"), 0, 0, modalParent(QApplication::activeWindow()));
     box.setObjectName(QStringLiteral("PrintSystemWait"));
     box.setWindowTitle(QStringLiteral("お待ちください"));
     box.setWindowModality(Qt::ApplicationModal);
@@ -51,7 +41,7 @@ WaitPresenter::Outcome QtWaitPresenter::wait(const QString& waiting, const std::
     bool cancelled = false;
     QObject::connect(&box, &QProgressDialog::canceled, &box, [&] { cancelled = true; });
     box.show();
-    runUntil([&] { return cancelled || answered() || passed(); }, QEventLoop::AllEvents);
+    runUntil([&] { return cancelled || answered() || passed(); });
     if (answered()) return Outcome::Answered;
     return cancelled ? Outcome::Cancelled : Outcome::TimedOut;
 }

@@ -4,10 +4,9 @@
 
 namespace vex {
 
-// The window's way of waiting for the print system: for a moment the
-// window just takes no input (most answers come within it); then a small
-// modal box says which printer is waited for and offers キャンセル, while
-// the window goes on painting.
+// The window's way of waiting for the print system once the first moment
+// has passed without an answer: a small modal box says what is waited for
+// and offers キャンセル, while the window goes on painting.
 class QtWaitPresenter : public WaitPresenter {
 public:
     Outcome wait(const QString& waiting, const std::function<bool()>& answered,
