@@ -15,6 +15,7 @@
 #include "platform/app_context.h"
 #include "platform/error.h"
 #include "platform/print_queue.h"
+#include "platform/print_system_wait.h"
 #include "platform/progress_view.h"
 #include "platform/system_printer.h"
 #include "support/child_process.h"
@@ -29,6 +30,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <thread>
 
 namespace vex {
 namespace {
@@ -149,6 +154,61 @@ TEST_F(QueueFaults, AQueueThatLeftStaysChosenWithItsSetupWhenTheListIsReadAgain)
     printer.canvas().Rectangle(0, 0, 500, 500);
     EXPECT_THROW(printer.EndDoc(), PrinterError);
     EXPECT_FALSE(printer.Printing());
+}
+
+// The window's wait box, cancelled as soon as it shows.
+class CancellingPresenter : public WaitPresenter {
+  public:
+    Outcome wait(const QString& waiting, const std::function<bool()>& answered,
+                 std::chrono::steady_clock::time_point) override {
+        ++shown;
+        waitingText = waiting;
+        return answered() ? Outcome::Answered : Outcome::Cancelled;
+    }
+    int shown = 0;
+    QString waitingText;
+};
+
+// A cancel while the finished job is being sent: the print system created
+// the job, the document is held back past the first moment of the wait so
+// that the box shows, and the box is cancelled. The job is dropped at the
+// print system once the sending goes on: nothing prints.
+TEST_F(QueueFaults, ACancelWhileTheJobIsSentDropsItAtThePrintSystem) {
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto created = std::make_shared<std::atomic<int>>(0);
+    print_queue::setAfterJobCreatedHook([release, created](int job) {
+        *created = job;
+        while (!release->load()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    });
+    CancellingPresenter presenter;
+    setWaitPresenter(&presenter);
+    printer.setTitle(QStringLiteral("vexmira-cancel-sending-%1").arg(::getpid()));
+    printer.BeginDoc();
+    printer.canvas().Rectangle(0, 0, 500, 500);
+    EXPECT_THROW(printer.EndDoc(), PrinterError);
+    setWaitPresenter(nullptr);
+    EXPECT_EQ(presenter.shown, 1);
+    EXPECT_TRUE(presenter.waitingText.contains(queue->name())) << presenter.waitingText.toStdString();
+    EXPECT_FALSE(printer.Printing());
+    EXPECT_EQ(printer.lastJobId(), 0);
+    ASSERT_GT(created->load(), 0);
+    release->store(true);
+    // The sending thread goes on, sees the cancel and drops the job: it no
+    // longer waits on the queue, and it never reaches the output.
+    const QString job = QStringLiteral("%1-%2").arg(queue->name()).arg(created->load());
+    bool ended = false;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+         !ended && std::chrono::steady_clock::now() < end;
+         std::this_thread::sleep_for(std::chrono::milliseconds(20))) {
+        QString waiting;
+        ended = test::runCupsTool(QStringLiteral("lpstat"),
+                                  {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"),
+                                   queue->name()},
+                                  &waiting) &&
+                !waiting.contains(job + QLatin1Char(' '));
+    }
+    EXPECT_TRUE(ended) << job.toStdString() << " still waits on the queue";
+    EXPECT_TRUE(test::waitForQueueOutput(created->load(), 3000).isEmpty());
 }
 
 // Presses nothing: stops the whole program with SIGTERM as the print
