@@ -347,11 +347,12 @@ void SystemPrinter::SetPrinterIndex(int index) {
     if (index < 0 || index >= names().size()) {
         throw PrinterError(QStringLiteral("プリンタの番号が範囲外です"));
     }
-    // The printer's facts are asked afresh; nothing changes until they are
-    // all there (the window stays responsive while a printer is asked, and
-    // a failure leaves the earlier printer chosen).
+    // The printer's setup starts afresh from its facts, asked once per
+    // reading of the list (the setup dialog has usually just asked them);
+    // nothing changes until they are all there (the window stays
+    // responsive while a printer is asked, and a failure leaves the earlier
+    // printer chosen).
     const QString name = names().at(index);
-    facts_.erase(name);
     Setup setup = setupFrom(factsOf(name));
     index_ = static_cast<int>(names().indexOf(name));
     setup_ = std::move(setup);

@@ -180,20 +180,21 @@ struct Search {
     const cups_library::Functions* f;
     const std::atomic<bool>* cancel;
     const DiscoveryReport* report;
+    int stop = 0;  // read by the library between its waits
 };
 
 int searchReport(void* data, unsigned flags, cups_dest_t* dest) {
-    const auto& search = *static_cast<Search*>(data);
-    if (search.cancel->load()) return 0;
+    auto& search = *static_cast<Search*>(data);
     const char* type = search.f->getOption("printer-type", dest->num_options, dest->options);
     const unsigned long bits = type ? std::strtoul(type, nullptr, 10) : 0;
-    // The local queues come first, with no time spent; only the printers
-    // that have no queue are the search's own.
-    if (!(bits & CUPS_PRINTER_DISCOVERED) || dest->instance) return 1;
-    const bool gone = (flags & CUPS_DEST_FLAGS_REMOVED) != 0;
-    if (!gone) networkPrinters().remember(*search.f, *dest);
-    (*search.report)(QString::fromUtf8(dest->name), gone);
-    return search.cancel->load() ? 0 : 1;
+    // Only the printers that have no queue are the search's own.
+    if (!search.cancel->load() && (bits & CUPS_PRINTER_DISCOVERED) && !dest->instance) {
+        const bool gone = (flags & CUPS_DEST_FLAGS_REMOVED) != 0;
+        if (!gone) networkPrinters().remember(*search.f, *dest);
+        (*search.report)(QString::fromUtf8(dest->name), gone);
+    }
+    search.stop = search.cancel->load() ? 1 : 0;
+    return !search.stop;
 }
 
 }  // namespace
@@ -202,21 +203,8 @@ void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& 
     const cups_library::Functions* f = cups_library::load();
     if (!f || msec <= 0) return;
     Search search{f, &cancel, &report};
-    // The library reads this flag itself between its waits; it is set
-    // from the search's own reports when the caller's flag is.
-    int stop = 0;
-    struct Watch {
-        Search* search;
-        int* stop;
-    } watch{&search, &stop};
-    f->enumDests(CUPS_DEST_FLAGS_NONE, msec, &stop, CUPS_PRINTER_DISCOVERED, CUPS_PRINTER_DISCOVERED,
-                 [](void* data, unsigned flags, cups_dest_t* dest) -> int {
-                     auto& w = *static_cast<Watch*>(data);
-                     const int more = searchReport(w.search, flags, dest);
-                     if (!more) *w.stop = 1;
-                     return more;
-                 },
-                 &watch);
+    f->enumDests(CUPS_DEST_FLAGS_NONE, msec, &search.stop, CUPS_PRINTER_DISCOVERED, CUPS_PRINTER_DISCOVERED,
+                 &searchReport, &search);
 }
 
 namespace {
