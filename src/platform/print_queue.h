@@ -103,7 +103,8 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
 std::optional<QString> unreachableReason();
 
 // For fault tests: runs right after the print system created a job and
-// before its document is sent (empty: nothing runs).
+// began its document, before any of the document is sent (empty: nothing
+// runs).
 void setAfterJobCreatedHook(std::function<void(int jobId)> hook);
 
 }  // namespace print_queue

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/error.h"
+#include "platform/termination.h"
 
 namespace vex {
 
@@ -16,6 +17,10 @@ namespace {
 
 constexpr std::chrono::milliseconds kUsualLimit{15000};
 constexpr std::chrono::milliseconds kQuietWait{300};
+// After a stop request, the time a question has left to withdraw its job
+// before the wait ends, and how often a blocked wait looks for one.
+constexpr std::chrono::milliseconds kStopGrace{3000};
+constexpr std::chrono::milliseconds kLookForStop{50};
 
 std::atomic<WaitPresenter*> presenter{nullptr};
 std::atomic<long long> limitMs{0};
@@ -29,11 +34,33 @@ struct Asking {
     std::exception_ptr error;
 };
 
-WaitPresenter::Outcome blockUntil(Asking& asking, std::chrono::steady_clock::time_point deadline) {
+// The end of a wait: the time limit, or soon after a stop request, which
+// leaves the question only a moment to withdraw its job.
+class WaitEnd {
+  public:
+    explicit WaitEnd(std::chrono::steady_clock::time_point limit) : limit_(limit) {}
+    std::chrono::steady_clock::time_point at() {
+        if (!stopSeen_ && termination::stopRequested())
+            stopSeen_ = std::chrono::steady_clock::now();
+        return stopSeen_ ? std::min(limit_, *stopSeen_ + kStopGrace) : limit_;
+    }
+    bool passed() { return std::chrono::steady_clock::now() >= at(); }
+
+  private:
+    std::chrono::steady_clock::time_point limit_;
+    std::optional<std::chrono::steady_clock::time_point> stopSeen_;
+};
+
+WaitPresenter::Outcome blockUntil(Asking& asking, WaitEnd& end,
+                                  std::chrono::steady_clock::time_point until) {
     std::unique_lock lock(asking.mutex);
-    return asking.answeredCondition.wait_until(lock, deadline, [&] { return asking.answered; })
-               ? WaitPresenter::Outcome::Answered
-               : WaitPresenter::Outcome::TimedOut;
+    while (!asking.answered) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto stop = std::min(until, end.at());
+        if (now >= stop) return WaitPresenter::Outcome::TimedOut;
+        asking.answeredCondition.wait_until(lock, std::min(stop, now + kLookForStop));
+    }
+    return WaitPresenter::Outcome::Answered;
 }
 
 }  // namespace
@@ -72,19 +99,20 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
     }
     const auto limit = printSystemTimeLimit();
     const auto deadline = std::chrono::steady_clock::now() + limit;
+    WaitEnd end(deadline);
     // Most answers come within a moment: waited for without showing
     // anything (and woken the instant the answer is there).
     WaitPresenter::Outcome outcome =
-        blockUntil(*asking, std::min(deadline, std::chrono::steady_clock::now() + kQuietWait));
+        blockUntil(*asking, end, std::chrono::steady_clock::now() + kQuietWait);
     WaitPresenter* shown = presenter.load();
     if (outcome != WaitPresenter::Outcome::Answered) outcome =
         shown ? shown->wait(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
-                            [asking] {
+                            [asking, &end] {
                                 const std::lock_guard lock(asking->mutex);
-                                return asking->answered;
+                                return asking->answered || end.passed();
                             },
                             deadline)
-              : blockUntil(*asking, deadline);
+              : blockUntil(*asking, end, deadline);
     const std::lock_guard lock(asking->mutex);
     if (asking->answered) {
         if (asking->error) std::rethrow_exception(asking->error);

@@ -21,6 +21,7 @@
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
 #include "platform/print_system_wait.h"
+#include "platform/termination.h"
 
 namespace vex {
 
@@ -562,6 +563,8 @@ void SystemPrinter::EndDoc() {
     // prints.
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto pdf = std::make_shared<const QByteArray>(std::move(job->pdf));
+    // A stop request meanwhile withdraws the job before the program ends.
+    const termination::WithdrawnWhenStopped withdrawnWhenStopped(cancel.get());
     try {
         lastJobId_ = askPrintSystem<int>(
             job->queue,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 
 namespace vex {
 
@@ -9,7 +10,9 @@ namespace vex {
 // A stop request (SIGTERM, SIGINT or SIGHUP on POSIX systems) removes every
 // temporary file the program is writing at that moment, then ends the
 // program with that signal as it would have ended without a handler (a
-// shell sees status 128 + the signal's number). A write past the file size
+// shell sees status 128 + the signal's number). While a print job is being
+// handed to the print system the end waits until the job is withdrawn
+// (see WithdrawnWhenStopped). A write past the file size
 // limit fails with the system's reason (EFBIG) through the usual error path
 // instead of ending the program (SIGXFSZ is ignored).
 //
@@ -47,6 +50,27 @@ class RemovedWhenStopped {
   private:
     int slot_ = -1;
 };
+
+// While alive, a stop request does not end the program at once: it sets
+// `withdraw`, which the sending of a print job watches (it then cancels
+// the job at the print system), and the program ends with that signal when
+// this object goes, once the sending has given up. A second stop request
+// ends the program at once. One at a time; a nested one is ignored.
+class WithdrawnWhenStopped {
+  public:
+    explicit WithdrawnWhenStopped(std::atomic<bool>* withdraw);
+    // Ends the program when a stop request came meanwhile.
+    ~WithdrawnWhenStopped();
+    WithdrawnWhenStopped(const WithdrawnWhenStopped&) = delete;
+    WithdrawnWhenStopped& operator=(const WithdrawnWhenStopped&) = delete;
+
+  private:
+    bool registered_ = false;
+};
+
+// True while a stop request waits for a job to be withdrawn: waits for the
+// print system then end early.
+bool stopRequested();
 
 }  // namespace termination
 

@@ -18,6 +18,7 @@
 #include "platform/print_system_wait.h"
 #include "platform/progress_view.h"
 #include "platform/system_printer.h"
+#include "platform/termination.h"
 #include "support/child_process.h"
 #include "support/cups_admin.h"
 #include "support/fake_platform.h"
@@ -239,6 +240,61 @@ TEST_F(QueueFaults, StoppedInTheMiddleOfAPrintLeavesNoJobAndNoFile) {
     EXPECT_TRUE(test::queueJobIds(queue->name(), &asked).isEmpty());
     EXPECT_TRUE(asked);
 }
+
+// Stopped while the finished job is being sent, as a user's Ctrl+C or a
+// session's end does: the print system has created the job and the signal
+// comes before the document has gone out. The job is withdrawn (nothing
+// waits in the queue, nothing reaches the output) and the program ends
+// with the signal, as it would have without a handler. For each of the
+// stop signals.
+class StoppedWhileSending : public QueueFaults, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StoppedWhileSending, WithdrawsTheJobAndEndsWithTheSignal) {
+    if (!queue) return;
+    const int signal = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString created = dir.filePath(QStringLiteral("created"));
+    const test::ChildOutcome outcome = test::runInChild({}, [this, created, signal] {
+        termination::install();
+        print_queue::setAfterJobCreatedHook([created, signal](int job) {
+            QFile file(created);
+            if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::number(job));
+            file.close();
+            ::kill(::getpid(), signal);
+            // The handler runs on the main thread, which waits for this one.
+            for (int i = 0; i < 500 && !termination::stopRequested(); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        });
+        printer.setTitle(QStringLiteral("vexmira-stopped-sending-%1").arg(::getpid()));
+        printer.BeginDoc();
+        printer.canvas().Rectangle(0, 0, 500, 500);
+        try {
+            printer.EndDoc();
+        } catch (const Error& error) {
+            return QByteArrayLiteral("the print failed and the program went on: ") + error.message().toUtf8();
+        }
+        return QByteArrayLiteral("the print was handed on");
+    });
+    EXPECT_FALSE(outcome.exitedNormally) << outcome.report.toStdString();
+    EXPECT_EQ(outcome.signal, signal);
+    QFile file(created);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "no job was created";
+    const int job = file.readAll().toInt();
+    ASSERT_GT(job, 0);
+    QString waiting;
+    ASSERT_TRUE(test::runCupsTool(QStringLiteral("lpstat"),
+                                  {QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"),
+                                   queue->name()},
+                                  &waiting));
+    EXPECT_FALSE(waiting.contains(QStringLiteral("%1-%2 ").arg(queue->name()).arg(job))) << waiting.toStdString();
+    EXPECT_TRUE(test::waitForQueueOutput(job, 3000).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StoppedWhileSending, ::testing::Values(SIGTERM, SIGINT, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(sigabbrev_np(info.param));
+                         });
 
 }  // namespace
 }  // namespace vex

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <chrono>
+#include <thread>
+
+#include "platform/error.h"
+#include "platform/print_queue.h"
+#include "platform/system_printer.h"
+#include "support/child_process.h"
 
 #include "support/cups_admin.h"
 #include "support/print_fault_window.h"
@@ -67,6 +75,126 @@ INSTANTIATE_TEST_SUITE_P(
     Sheets, PrintSystemStopped,
     ::testing::ValuesIn(test::kFaultSheets),
     [](const ::testing::TestParamInfo<SheetCase>& info) { return info.param.name; });
+
+// The print system goes away once it has created the job, before the
+// document has gone out (a service restart, a crash), and comes back at
+// once, a moment later or not at all. The job is a program's of its own
+// (a child process), held by its hook until the test has stopped the
+// daemon: its document then meets a broken connection. The error says the
+// print system went away; a job the print system brought back with it is
+// withdrawn, so nothing is left waiting in the queue; one that cannot be
+// withdrawn is named as possibly left.
+enum class Back { AtOnce, AfterASecond, Never };
+
+struct LossCase {
+    const char* name;
+    Back back;
+};
+
+class PrintSystemLostMidDocument : public ::testing::TestWithParam<LossCase> {
+  protected:
+    void SetUp() override {
+        if (!system.isRunning())
+            return test::printSystemMissing("no private print system: " +
+                                            system.errorString().toStdString());
+        queue = std::make_unique<test::TemporaryQueue>(system.socketPath());
+        ASSERT_TRUE(queue->isValid()) << queue->errorString().toStdString();
+        system.serveThisProcess();
+    }
+
+    QStringList waitingJobs() {
+        QString out;
+        EXPECT_TRUE(test::runCupsTool(QStringLiteral("lpstat"),
+                                      {QStringLiteral("-h"), system.socketPath(), QStringLiteral("-W"),
+                                       QStringLiteral("not-completed"), QStringLiteral("-o"), queue->name()},
+                                      &out));
+        return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+    test::PrivatePrintSystem system;
+    std::unique_ptr<test::TemporaryQueue> queue;
+};
+
+TEST_P(PrintSystemLostMidDocument, TheJobIsWithdrawnWhenItComesBackAndTheErrorSaysWhy) {
+    if (!queue) return;
+    const LossCase& c = GetParam();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString created = dir.filePath(QStringLiteral("created"));
+    const QString go = dir.filePath(QStringLiteral("go"));
+
+    SystemPrinter printer;
+    ASSERT_GE(printer.Printers().indexOf(queue->name()), 0);
+    printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(queue->name())));
+
+    test::ChildOutcome outcome;
+    std::thread child([&] {
+        outcome = test::runInChild({}, [&] {
+            print_queue::setAfterJobCreatedHook([&](int job) {
+                QFile file(created);
+                if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::number(job));
+                file.close();
+                while (!QFileInfo::exists(go)) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            });
+            printer.BeginDoc();
+            printer.canvas().Rectangle(0, 0, 500, 500);
+            try {
+                printer.EndDoc();
+            } catch (const PrinterError& error) {
+                return error.message().toUtf8();
+            }
+            return QByteArrayLiteral("the print was handed on");
+        });
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!QFileInfo::exists(created) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    bool stopped = false;
+    bool started = true;
+    if (QFileInfo::exists(created)) {
+        stopped = system.stop();
+        if (c.back == Back::AtOnce) started = system.start();
+        QFile(go).open(QIODevice::WriteOnly);
+        if (c.back == Back::AfterASecond) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            started = system.start();
+        }
+    } else {
+        QFile(go).open(QIODevice::WriteOnly);
+    }
+    child.join();
+    ASSERT_TRUE(QFileInfo::exists(created)) << "no job was created";
+    ASSERT_TRUE(stopped);
+    ASSERT_TRUE(started) << system.errorString().toStdString();
+    QFile file(created);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const int job = file.readAll().toInt();
+    ASSERT_GT(job, 0);
+
+    ASSERT_TRUE(outcome.exitedNormally);
+    const QString message = QString::fromUtf8(outcome.report);
+    EXPECT_TRUE(message.contains(QStringLiteral("印刷システムとの接続が切れました"))) << message.toStdString();
+    if (c.back == Back::Never) {
+        EXPECT_TRUE(message.contains(QStringLiteral("ジョブ %1 を取り消せませんでした").arg(job)))
+            << message.toStdString();
+        // It is: back later, the print system still holds the job.
+        ASSERT_TRUE(system.start()) << system.errorString().toStdString();
+        EXPECT_TRUE(waitingJobs().join(QLatin1Char('\n')).contains(QStringLiteral("%1-%2 ").arg(queue->name()).arg(job)))
+            << waitingJobs().join(QLatin1Char('\n')).toStdString();
+    } else {
+        EXPECT_TRUE(message.contains(QStringLiteral("ジョブ %1 は取り消しました").arg(job))) << message.toStdString();
+        EXPECT_TRUE(waitingJobs().isEmpty()) << waitingJobs().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+const LossCase kLossCases[] = {
+    {"BackAtOnce", Back::AtOnce},
+    {"BackAfterASecond", Back::AfterASecond},
+    {"NeverBack", Back::Never},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, PrintSystemLostMidDocument, ::testing::ValuesIn(kLossCases),
+                         [](const ::testing::TestParamInfo<LossCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace vex

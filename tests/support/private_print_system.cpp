@@ -69,12 +69,23 @@ PrivatePrintSystem::PrivatePrintSystem() {
         error_ = QStringLiteral("cannot write the daemon's configuration");
         return;
     }
+    start();
+#endif
+}
+
+bool PrivatePrintSystem::start() {
+#ifndef VEXMIRA_HAVE_CUPS
+    return false;
+#else
+    if (running_) return true;
+    const QString cupsd = cupsToolPath(QStringLiteral("cupsd"));
+    const QDir root(dir_.path());
     daemon_.setProcessChannelMode(QProcess::MergedChannels);
-    daemon_.start(cupsd,
-                  {QStringLiteral("-f"), QStringLiteral("-c"), conf, QStringLiteral("-s"), files});
+    daemon_.start(cupsd, {QStringLiteral("-f"), QStringLiteral("-c"), root.filePath(QStringLiteral("cupsd.conf")),
+                          QStringLiteral("-s"), root.filePath(QStringLiteral("cups-files.conf"))});
     if (!daemon_.waitForStarted(10000)) {
         error_ = daemon_.errorString();
-        return;
+        return false;
     }
     // Ready once it answers on its socket.
     const QDeadlineTimer deadline(10000);
@@ -83,7 +94,7 @@ PrivatePrintSystem::PrivatePrintSystem() {
             runCupsTool(QStringLiteral("lpstat"),
                         {QStringLiteral("-h"), socketPath(), QStringLiteral("-r")})) {
             running_ = true;
-            return;
+            return true;
         }
         QThread::msleep(20);
     }
@@ -93,6 +104,7 @@ PrivatePrintSystem::PrivatePrintSystem() {
         QStringLiteral("cupsd did not come up: %1 %2")
             .arg(QString::fromLocal8Bit(daemon_.readAll()), QString::fromLocal8Bit(log.readAll()));
     stop();
+    return false;
 #endif
 }
 

@@ -29,6 +29,9 @@ class PrivatePrintSystem {
     void serveThisProcess();
     // Stops the daemon as a service stop does (SIGTERM) and waits for it.
     bool stop();
+    // Starts it again after a stop, with the queues and jobs it kept, as a
+    // service restart does; false when it does not come up.
+    bool start();
 
   private:
     QTemporaryDir dir_;

@@ -3,9 +3,11 @@
 // PDF streamed from memory, so that nothing is written to disk on the way.
 // libcups is loaded when first needed (cups_library.h).
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <utility>
 
 #include "platform/error.h"
@@ -290,6 +292,35 @@ Facts facts(const QString& printer) {
     return result;
 }
 
+namespace {
+
+// How long a job is tried to be withdrawn from a print system that went
+// away in the middle of its document, and how often.
+constexpr std::chrono::milliseconds kWithdrawTime{5000};
+constexpr std::chrono::milliseconds kWithdrawRetry{200};
+
+// libcups's status for a request whose connection broke (a closed socket,
+// a daemon that stopped) rather than one the print system answered.
+bool connectionLost(ipp_status_t status) {
+    return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+}
+
+// Cancels job `jobId`, trying again until `until` while the print system
+// cannot be reached (the library connects anew on each try). True when
+// the job is gone: cancelled, or no longer known.
+bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId,
+                 std::chrono::steady_clock::time_point until) {
+    for (;;) {
+        const ipp_status_t status = f.cancelDestJob(CUPS_HTTP_DEFAULT, dest, jobId);
+        if (succeeded(status) || status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_POSSIBLE)
+            return true;
+        if (!connectionLost(status) || std::chrono::steady_clock::now() + kWithdrawRetry > until) return false;
+        std::this_thread::sleep_for(kWithdrawRetry);
+    }
+}
+
+}  // namespace
+
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
               const JobOptions& jobOptions, const std::atomic<bool>* cancel) {
     const auto cancelled = [cancel] { return cancel && cancel->load(); };
@@ -323,18 +354,34 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     }
 
     // From here on a failure must not leave the created job waiting for a
-    // document that never comes.
+    // document that never comes (the print system would hold it, empty,
+    // for a quarter of an hour).
     auto cancelAndFail = [&](const QString& reason) {
         f.cancelDestJob(CUPS_HTTP_DEFAULT, destination.dest(), jobId);
         failPrint(reason);
     };
-    if (afterJobCreated()) afterJobCreated()(jobId);
+    // The connection broke in the middle of the document: the print system
+    // went away (a restart, a crash). Its jobs come back with it, so the
+    // job is withdrawn as soon as it answers again, for a few seconds.
+    auto withdrawAfterLossAndFail = [&](const QString& reason) {
+        const bool withdrawn = withdrawJob(f, destination.dest(), jobId,
+                                           std::chrono::steady_clock::now() + kWithdrawTime);
+        const QString lost = QStringLiteral("送信の途中で印刷システムとの接続が切れました (%1)").arg(reason);
+        failPrint(withdrawn ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(lost).arg(jobId)
+                            : QStringLiteral("%1。ジョブ %2 を取り消せませんでした (印刷システムに残っているかもしれません)")
+                                  .arg(lost)
+                                  .arg(jobId));
+    };
+    if (cancelled()) cancelAndFail(QStringLiteral("印刷を中止しました"));
 
     if (f.startDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(), jobId,
                             jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr,
                             1) != HTTP_STATUS_CONTINUE) {
-        cancelAndFail(lastCupsError(f));
+        const QString reason = lastCupsError(f);
+        if (connectionLost(f.lastError())) withdrawAfterLossAndFail(reason);
+        cancelAndFail(reason);
     }
+    if (afterJobCreated()) afterJobCreated()(jobId);
     constexpr qsizetype kChunk = 64 * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
         if (cancelled()) {
@@ -342,16 +389,21 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
             cancelAndFail(QStringLiteral("印刷を中止しました"));
         }
         const size_t length = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
-        if (f.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length) !=
-            HTTP_STATUS_CONTINUE) {
+        const http_status_t written = f.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length);
+        if (written != HTTP_STATUS_CONTINUE) {
             const QString reason = lastCupsError(f);
             // The request is still open; finishing it reads the answer.
             f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
+            if (written == HTTP_STATUS_ERROR) withdrawAfterLossAndFail(reason);
             cancelAndFail(reason);
         }
     }
-    if (!succeeded(f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info()))) {
-        cancelAndFail(lastCupsError(f));
+    if (const ipp_status_t finished =
+            f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
+        !succeeded(finished)) {
+        const QString reason = lastCupsError(f);
+        if (connectionLost(finished)) withdrawAfterLossAndFail(reason);
+        cancelAndFail(reason);
     }
     // A cancel that came while the last of the document went out: the job
     // is still the print system's to drop.

@@ -34,10 +34,30 @@ pthread_t mainThread;
 
 constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
+// The job being sent (its withdraw flag) and a stop request that waits for
+// it; both lock-free, so the handler may touch them.
+std::atomic<std::atomic<bool>*> withdrawing{nullptr};
+std::atomic<int> pendingStop{0};
+static_assert(std::atomic<std::atomic<bool>*>::is_always_lock_free);
+static_assert(std::atomic<int>::is_always_lock_free);
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 void removeRegistered() {
     for (Slot& slot : slots) {
         if (slot.state.load(std::memory_order_acquire) == kArmed) ::unlink(slot.path);
     }
+}
+
+// Removes the registered files and ends the program with `signal` as its
+// default action does. In the handler the signal stays pending while it
+// runs and ends the program as soon as it returns.
+void endWithSignal(int signal) {
+    removeRegistered();
+    struct sigaction fallback {};
+    fallback.sa_handler = SIG_DFL;
+    sigemptyset(&fallback.sa_mask);
+    ::sigaction(signal, &fallback, nullptr);
+    ::raise(signal);
 }
 
 extern "C" void onStopSignal(int signal) {
@@ -47,14 +67,16 @@ extern "C" void onStopSignal(int signal) {
         errno = savedErrno;
         return;
     }
-    removeRegistered();
-    // The default action again, and the same signal: it stays pending while
-    // this handler runs and ends the program as soon as it returns.
-    struct sigaction fallback {};
-    fallback.sa_handler = SIG_DFL;
-    sigemptyset(&fallback.sa_mask);
-    ::sigaction(signal, &fallback, nullptr);
-    ::raise(signal);
+    // A job being sent is withdrawn first: the sending sees the flag,
+    // cancels the job and gives up, and the program then ends.
+    std::atomic<bool>* withdraw = withdrawing.load();
+    int none = 0;
+    if (withdraw && pendingStop.compare_exchange_strong(none, signal)) {
+        withdraw->store(true);
+        errno = savedErrno;
+        return;
+    }
+    endWithSignal(signal);
     errno = savedErrno;
 }
 
@@ -96,6 +118,20 @@ void endAfterFailure(const char* line) {
     if (length > 0 && line[length - 1] != '\n') (void)!::write(STDERR_FILENO, "\n", 1);
     ::_exit(1);
 }
+
+WithdrawnWhenStopped::WithdrawnWhenStopped(std::atomic<bool>* withdraw) {
+    std::atomic<bool>* none = nullptr;
+    registered_ = withdraw && withdrawing.compare_exchange_strong(none, withdraw);
+}
+
+WithdrawnWhenStopped::~WithdrawnWhenStopped() {
+    if (!registered_) return;
+    withdrawing.store(nullptr);
+    // A request that came after this point has ended the program already.
+    if (const int signal = pendingStop.exchange(0)) endWithSignal(signal);
+}
+
+bool stopRequested() { return pendingStop.load() != 0; }
 
 void RemovedWhenStopped::reset(const QString& name) {
     release();

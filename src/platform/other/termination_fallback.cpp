@@ -31,6 +31,12 @@ void endAfterFailure(const char* line) {
     std::_Exit(1);
 }
 
+WithdrawnWhenStopped::WithdrawnWhenStopped(std::atomic<bool>*) {}
+
+WithdrawnWhenStopped::~WithdrawnWhenStopped() = default;
+
+bool stopRequested() { return false; }
+
 void RemovedWhenStopped::reset(const QString& name) {
     release();
     for (std::size_t i = 0; i < slots.size(); ++i) {
