@@ -137,8 +137,18 @@ QString usageErrorLine(const QString& message) {
 int runCliAction(const CommandLine& commandLine) {
     // A PDF export prints on the built-in printer only: the print system is
     // not asked at all.
-    SystemPrinter printer(commandLine.action() == CommandLine::Action::ExportPdf ? SystemPrinter::Queues::PdfOnly
-                                                                                 : SystemPrinter::Queues::Read);
+    // A print or a PNG export uses one printer (the one named, else the
+    // default): that queue alone is read. The information file lists them
+    // all.
+    const auto queues = [&commandLine] {
+        switch (commandLine.action()) {
+            case CommandLine::Action::ExportPdf: return SystemPrinter::Queues::PdfOnly;
+            case CommandLine::Action::ExportPng:
+            case CommandLine::Action::Print: return SystemPrinter::Queues::ReadOne;
+            default: return SystemPrinter::Queues::Read;
+        }
+    };
+    SystemPrinter printer(queues(), commandLine.printer().value_or(QString()));
     QtScreen screen;
     ConsoleDialogs dialogs;
     QtShell shell;

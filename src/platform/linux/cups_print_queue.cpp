@@ -174,6 +174,29 @@ Queues queues() {
     return result;
 }
 
+std::optional<Queues> namedQueue(const QString& name) {
+    const cups_library::Functions* f = cups_library::load();
+    if (!f) return std::nullopt;
+    const QByteArray text = name.toUtf8();
+    const qsizetype slash = text.indexOf('/');
+    const QByteArray base = slash >= 0 ? text.left(slash) : text;
+    const QByteArray instance = slash >= 0 ? text.mid(slash + 1) : QByteArray();
+    cups_dest_t* dest = f->getNamedDest(CUPS_HTTP_DEFAULT, base.isEmpty() ? nullptr : base.constData(),
+                                        instance.isEmpty() ? nullptr : instance.constData());
+    if (!dest) return std::nullopt;
+    // A printer found on the network is no queue: the whole list decides.
+    const char* type = f->getOption("printer-type", dest->num_options, dest->options);
+    const unsigned long bits = type ? std::strtoul(type, nullptr, 10) : 0;
+    std::optional<Queues> result;
+    if (!(bits & CUPS_PRINTER_DISCOVERED)) {
+        result.emplace();
+        result->names << destinationName(*dest);
+        if (dest->is_default || name.isEmpty()) result->defaultName = result->names.constFirst();
+    }
+    f->freeDests(1, dest);
+    return result;
+}
+
 namespace {
 
 struct Search {
