@@ -2,13 +2,13 @@
 
 #include <QImage>
 #include <QtEndian>
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
-#include <vector>
 #include <new>
+#include <vector>
 
 namespace vex {
 
@@ -36,7 +36,8 @@ const std::array<std::uint32_t, 256>& crcTable() {
 std::uint32_t crc32(std::uint32_t crc, const char* data, qsizetype size) {
     const auto& table = crcTable();
     crc = ~crc;
-    for (qsizetype i = 0; i < size; ++i) crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFFu] ^ (crc >> 8);
+    for (qsizetype i = 0; i < size; ++i)
+        crc = table[(crc ^ static_cast<unsigned char>(data[i])) & 0xFFu] ^ (crc >> 8);
     return ~crc;
 }
 
@@ -64,7 +65,9 @@ void filterRows(const QImage& image, unsigned char* out) {
     const int width = image.width();
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     std::vector<unsigned char> previous(rowBytes, 0), current(rowBytes);
-    const auto magnitude = [](unsigned char value) -> unsigned { return value < 128 ? value : 256u - value; };
+    const auto magnitude = [](unsigned char value) -> unsigned {
+        return value < 128 ? value : 256u - value;
+    };
     for (int y = 0; y < image.height(); ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         unsigned char* row = current.data();
@@ -89,10 +92,12 @@ void filterRows(const QImage& image, unsigned char* out) {
         if (sub < none && sub <= up) {
             *out++ = 1;
             std::copy(row, row + 3, out);
-            for (std::size_t i = 3; i < rowBytes; ++i) out[i] = static_cast<unsigned char>(row[i] - row[i - 3]);
+            for (std::size_t i = 3; i < rowBytes; ++i)
+                out[i] = static_cast<unsigned char>(row[i] - row[i - 3]);
         } else if (up < none) {
             *out++ = 2;
-            for (std::size_t i = 0; i < rowBytes; ++i) out[i] = static_cast<unsigned char>(row[i] - above[i]);
+            for (std::size_t i = 0; i < rowBytes; ++i)
+                out[i] = static_cast<unsigned char>(row[i] - above[i]);
         } else {
             *out++ = 0;
             std::copy(row, row + rowBytes, out);
@@ -108,8 +113,9 @@ QByteArray encodePng(const QImage& source) {
     if (source.isNull()) return {};
     try {
         // A sheet is drawn opaque in RGB32; anything else is brought to it.
-        const QImage image =
-            source.format() == QImage::Format_RGB32 ? source : source.convertToFormat(QImage::Format_RGB32);
+        const QImage image = source.format() == QImage::Format_RGB32
+                                 ? source
+                                 : source.convertToFormat(QImage::Format_RGB32);
         if (image.isNull()) return {};
         const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * 3 + 1;
         QByteArray filtered(rowBytes * image.height(), Qt::Uninitialized);

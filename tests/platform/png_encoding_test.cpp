@@ -16,9 +16,11 @@ QImage sample(int kind, QSize size) {
     image.fill(Qt::white);
     QPainter painter(&image);
     switch (kind) {
-        case 0: break;
+        case 0:
+            break;
         case 1:
-            painter.fillRect(QRect(0, 0, size.width() / 2, size.height()), QColor(0x12, 0x80, 0xFE));
+            painter.fillRect(QRect(0, 0, size.width() / 2, size.height()),
+                             QColor(0x12, 0x80, 0xFE));
             painter.fillRect(QRect(0, size.height() / 3, size.width(), 2), Qt::black);
             break;
         case 2:
@@ -28,7 +30,8 @@ QImage sample(int kind, QSize size) {
             painter.end();
             QRandomGenerator random(7);
             for (int y = 0; y < size.height(); ++y)
-                for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, 0xFF000000u | random.bounded(0x1000000u));
+                for (int x = 0; x < size.width(); ++x)
+                    image.setPixel(x, y, 0xFF000000u | random.bounded(0x1000000u));
             return image;
         }
     }
@@ -64,8 +67,9 @@ TEST_P(PngEncoding, DecodesToTheSamePixelsAndResolution) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Images, PngEncoding,
-                         ::testing::Values(Case{0, {1, 1}}, Case{3, {1, 5}}, Case{3, {5, 1}}, Case{1, {950, 623}},
-                                           Case{2, {301, 97}}, Case{3, {64, 48}}, Case{1, {2, 2}}));
+                         ::testing::Values(Case{0, {1, 1}}, Case{3, {1, 5}}, Case{3, {5, 1}},
+                                           Case{1, {950, 623}}, Case{2, {301, 97}},
+                                           Case{3, {64, 48}}, Case{1, {2, 2}}));
 
 TEST(PngEncodingOther, AnImageWithAlphaIsWrittenOpaqueAndANullOneNotAtAll) {
     QImage image(3, 2, QImage::Format_ARGB32);
