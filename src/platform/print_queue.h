@@ -31,8 +31,8 @@ Queues queues();
 // when the name is empty: the list holds it alone (and it is the default
 // when it is). Nothing when the print system has no such queue or cannot
 // be asked, which the whole list then tells apart. A command that prints
-// on one printer asks this: one question for one printer's attributes
-// instead of every queue's.
+// on one printer asks this: one question for one printer instead of
+// every queue's attributes.
 std::optional<Queues> namedQueue(const QString& name);
 
 // Looks for printers on the network that have no queue (IPP Everywhere
