@@ -27,6 +27,14 @@ struct Queues {
 };
 Queues queues();
 
+// One queue by its name ("queue" or "queue/instance"), or the default one
+// when the name is empty: the list holds it alone (and it is the default
+// when it is). Nothing when the print system has no such queue or cannot
+// be asked, which the whole list then tells apart. A command that prints
+// on one printer asks this: one question for one printer instead of
+// every queue's attributes.
+std::optional<Queues> namedQueue(const QString& name);
+
 // Looks for printers on the network that have no queue (IPP Everywhere
 // printers announced by DNS-SD) for up to `msec` milliseconds or until
 // `cancel` is set, and reports each as it is found (gone: false) or as it

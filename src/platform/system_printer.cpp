@@ -88,7 +88,7 @@ struct SystemPrinter::Job {
     }
 };
 
-SystemPrinter::SystemPrinter(Queues queues) {
+SystemPrinter::SystemPrinter(Queues queues, const QString& only) {
     switch (queues) {
         case Queues::Read:
             refreshPrinters();
@@ -101,6 +101,26 @@ SystemPrinter::SystemPrinter(Queues queues) {
         case Queues::PdfOnly:
             names_ = {pdfPrinterName()};
             break;
+        case Queues::ReadOne:
+            readOne(only);
+            break;
+    }
+}
+
+void SystemPrinter::readOne(const QString& name) {
+    std::optional<print_queue::Queues> one;
+    if (name != pdfPrinterName()) {
+        try {
+            one = askPrintSystem<std::optional<print_queue::Queues>>(
+                QStringLiteral("印刷システム"), [name] { return print_queue::namedQueue(name); });
+        } catch (const PrinterError&) {
+            one.reset();  // the whole list says why
+        }
+    }
+    if (one) {
+        takeQueues(*one);
+    } else {
+        refreshPrinters();
     }
 }
 

@@ -35,9 +35,13 @@ public:
     // made: a PDF export needs only the built-in PDF printer, and skips the
     // print system altogether (Refresh reads the queues later). The window
     // has them read on a thread of their own while it builds its controls;
-    // the first call that needs the list waits for the answer.
-    enum class Queues { Read, ReadInBackground, PdfOnly };
-    explicit SystemPrinter(Queues queues = Queues::Read);
+    // the first call that needs the list waits for the answer. A command
+    // that prints on one printer reads that queue alone (ReadOne: `only`, or
+    // the default queue when empty), and the whole list only when the print
+    // system has no such queue or does not answer, so that what it says
+    // then is what the whole list says.
+    enum class Queues { Read, ReadInBackground, PdfOnly, ReadOne };
+    explicit SystemPrinter(Queues queues = Queues::Read, const QString& only = {});
     ~SystemPrinter() override;
 
     // Reads the list of printers again (the printer setup dialog does, when
@@ -143,6 +147,7 @@ private:
         std::chrono::steady_clock::time_point deadline;
     };
     void startBackgroundRead();
+    void readOne(const QString& name);
     mutable std::shared_ptr<BackgroundRead> pendingQueues_;
     mutable QString problem_;  // why the print system could not be read, at the last reading
     mutable QStringList queueNames_;  // the print system's queues

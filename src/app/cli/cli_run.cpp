@@ -1,6 +1,5 @@
 #include "app/cli/cli_run.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -17,6 +16,7 @@
 #include "platform/error_report.h"
 #include "platform/file_access.h"
 #include "platform/painter_canvas.h"
+#include "platform/png_encoding.h"
 #include "platform/print_queue.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
@@ -114,9 +114,10 @@ void exportPng(AppContext& context, const CommandLine& commandLine) {
     commandLine.sheet().draw(context, commandLine.parser(), image.canvas(), size);
     const QImage result = image.finish();
     const QString file = commandLine.exportFile();
-    QByteArray png;
-    QBuffer buffer(&png);
-    if (!buffer.open(QIODevice::WriteOnly) || !result.save(&buffer, "PNG")) {
+    // Encoded here rather than by Qt's image writer, which loads every image
+    // format plug-in installed to ask whether one writes PNG.
+    const QByteArray png = encodePng(result);
+    if (png.isEmpty()) {
         throw Error(QStringLiteral("%1 に書き込めません: PNG に変換できません").arg(QDir::toNativeSeparators(file)));
     }
     // Written aside and moved into place, so a failure leaves no half file.
@@ -136,8 +137,18 @@ QString usageErrorLine(const QString& message) {
 int runCliAction(const CommandLine& commandLine) {
     // A PDF export prints on the built-in printer only: the print system is
     // not asked at all.
-    SystemPrinter printer(commandLine.action() == CommandLine::Action::ExportPdf ? SystemPrinter::Queues::PdfOnly
-                                                                                 : SystemPrinter::Queues::Read);
+    // A print or a PNG export uses one printer (the one named, else the
+    // default): that queue alone is read. The information file lists them
+    // all.
+    const auto queues = [&commandLine] {
+        switch (commandLine.action()) {
+            case CommandLine::Action::ExportPdf: return SystemPrinter::Queues::PdfOnly;
+            case CommandLine::Action::ExportPng:
+            case CommandLine::Action::Print: return SystemPrinter::Queues::ReadOne;
+            default: return SystemPrinter::Queues::Read;
+        }
+    };
+    SystemPrinter printer(queues(), commandLine.printer().value_or(QString()));
     QtScreen screen;
     ConsoleDialogs dialogs;
     QtShell shell;

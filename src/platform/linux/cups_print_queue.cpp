@@ -10,6 +10,8 @@
 #include <thread>
 #include <utility>
 
+#include <QUrl>
+
 #include "platform/error.h"
 #include "platform/linux/cups_library.h"
 #include "platform/print_queue.h"
@@ -173,6 +175,50 @@ Queues queues() {
         result.problem = QStringLiteral("印刷システムに接続できません: %1")
                              .arg(reason ? *reason : lastCupsError(*f));
     }
+    return result;
+}
+
+std::optional<Queues> namedQueue(const QString& name) {
+    const cups_library::Functions* f = cups_library::load();
+    if (!f) return std::nullopt;
+    if (name.isEmpty()) {
+        cups_dest_t* dest = f->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+        if (!dest) return std::nullopt;
+        // A printer found on the network is no queue: the whole list decides.
+        const char* type = f->getOption("printer-type", dest->num_options, dest->options);
+        const unsigned long bits = type ? std::strtoul(type, nullptr, 10) : 0;
+        std::optional<Queues> result;
+        if (!(bits & CUPS_PRINTER_DISCOVERED)) {
+            result.emplace();
+            result->names << destinationName(*dest);
+            result->defaultName = result->names.constFirst();
+        }
+        f->freeDests(1, dest);
+        return result;
+    }
+    // A queue by its name is asked of the scheduler alone: the library's
+    // own look-up by name searches the network for a second for a name the
+    // scheduler does not know. An instance is the user's own and only the
+    // whole list knows it.
+    if (name.contains(QLatin1Char('/'))) return std::nullopt;
+    ipp_t* request = f->ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    const QByteArray uri = QByteArrayLiteral("ipp://localhost/printers/") + QUrl::toPercentEncoding(name);
+    f->ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    static const char* const wanted[] = {"printer-name"};
+    f->ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t* response = f->doRequest(CUPS_HTTP_DEFAULT, request, "/");  // takes the request
+    std::optional<Queues> result;
+    if (response && succeeded(f->lastError())) {
+        ipp_attribute_t* attr = f->ippFindAttribute(response, "printer-name", IPP_TAG_NAME);
+        const char* found = attr ? f->ippGetString(attr, 0, nullptr) : nullptr;
+        // The scheduler matches names whatever their case; the program's
+        // list does not, and a name in another case is left to it.
+        if (found && QString::fromUtf8(found) == name) {
+            result.emplace();
+            result->names << name;
+        }
+    }
+    if (response) f->ippDelete(response);
     return result;
 }
 

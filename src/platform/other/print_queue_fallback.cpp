@@ -23,6 +23,15 @@ Queues queues() {
     return {QPrinterInfo::availablePrinterNames(), QPrinterInfo::defaultPrinterName()};
 }
 
+std::optional<Queues> namedQueue(const QString& name) {
+    const QString wanted = name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+    if (wanted.isEmpty() || QPrinterInfo::printerInfo(wanted).isNull()) return std::nullopt;
+    Queues queues;
+    queues.names << wanted;
+    if (wanted == QPrinterInfo::defaultPrinterName()) queues.defaultName = wanted;
+    return queues;
+}
+
 void discover(int /*msec*/, const std::atomic<bool>& /*cancel*/, const DiscoveryReport& /*report*/) {}
 
 Facts facts(const QString& printer) {
