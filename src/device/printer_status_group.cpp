@@ -1,6 +1,7 @@
 #include "device/printer_status_group.h"
 
 #include <QDateTime>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -145,6 +146,7 @@ void PrinterStatusGroup::showStatus(const std::optional<PrinterStatus>& status, 
     content_ = new QWidget(this);
     content_->setObjectName(QStringLiteral("PPstatus"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, content_);
+    content_->show();
     refresh_->setVisible(status && canAskDevice(*status) && context_.printer().deviceStatusQuestion());
     if (!status) {
         auto* layout = new QVBoxLayout(content_);
@@ -215,10 +217,18 @@ void PrinterStatusGroup::showStatus(const std::optional<PrinterStatus>& status, 
     fitHeight();
 }
 
+bool PrinterStatusGroup::event(QEvent* event) {
+    const bool handled = QGroupBox::event(event);
+    if (event->type() == QEvent::LayoutRequest) fitHeight();
+    return handled;
+}
+
 void PrinterStatusGroup::fitHeight() {
     layout()->activate();
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width_) : sizeHint().height();
-    setFixedHeight(std::max(height, minimumSizeHint().height()));
+    const int fitted = std::max(height, layout()->totalMinimumSize().height());
+    if (fitted == this->height() && minimumHeight() == fitted) return;
+    setFixedHeight(fitted);
     if (resized_) resized_();
 }
 

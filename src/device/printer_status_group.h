@@ -36,6 +36,11 @@ class PrinterStatusGroup : public QGroupBox {
     // Runs after the group changed its height.
     void setResizedHandler(std::function<void()> handler) { resized_ = std::move(handler); }
 
+  protected:
+    // The group follows its contents' height: lines shown or hidden later
+    // (as when the page is first shown) lay it out anew.
+    bool event(QEvent* event) override;
+
   private:
     void showStatus(const std::optional<PrinterStatus>& status, const QString& problem);
     void answered(int question, const std::optional<PrinterStatus>& status, const QString& error);

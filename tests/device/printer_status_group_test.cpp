@@ -253,7 +253,11 @@ TEST_F(StatusGroupOnQueues, TheInkSimulatorShowsItsFourInksAndWasteTank) {
     if (!open(QStringLiteral("VexIPPInk"))) return;
     for (bool asked : {false, true}) {
         if (asked) refresh();
-        EXPECT_EQ(texts("EPmodel"), QStringList{QStringLiteral("Vexmira Ink")}) << asked;
+        // The queue names the driver it was made with; the printer, itself.
+        if (asked) {
+            EXPECT_EQ(texts("EPmodel"), QStringList{QStringLiteral("Vexmira Ink")});
+        }
+        EXPECT_FALSE(texts("EPmodel").value(0).isEmpty()) << asked;
         EXPECT_EQ(texts("EPstate"), QStringList{QStringLiteral("待機中")}) << asked;
         EXPECT_TRUE(texts("EPreason").join(QString()).contains(QStringLiteral("インクまたはトナーが少なくなっています")))
             << asked;
