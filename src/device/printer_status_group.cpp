@@ -152,6 +152,7 @@ void PrinterStatusGroup::showStatus(const std::optional<PrinterStatus>& status, 
         auto* layout = new QVBoxLayout(content_);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(textLabel(QStringLiteral("内蔵の PDF プリンターには状態がありません。"), "LPnoStatus", content_));
+        content_->findChild<QLabel*>()->show();
         fitHeight();
         return;
     }
@@ -214,6 +215,10 @@ void PrinterStatusGroup::showStatus(const std::optional<PrinterStatus>& status, 
         addRow(QStringLiteral("残量の報告"), "LPlevelsTime",
                textLabel(reportTimeText(status->changeTime), "EPlevelsTime", content_));
     }
+    // Shown now, even on a page not yet shown: a line that is not shown
+    // counts for nothing in the group's height, and the page showing later
+    // would not lay the group out again.
+    for (QWidget* line : content_->findChildren<QWidget*>()) line->show();
     fitHeight();
 }
 

@@ -29,12 +29,10 @@ struct HeldAnswer {
     std::mutex mutex;
     std::condition_variable released;
     bool go = false;
-    bool fail = false;
-    void release(bool failing) {
+    void release() {
         {
             const std::lock_guard lock(mutex);
             go = true;
-            fail = failing;
         }
         released.notify_all();
     }
@@ -151,7 +149,6 @@ TEST_F(StatusGroupTest, TheQuestionRunsWhileTheWindowGoesOnAndItsAnswerIsShown) 
     fake.printer.deviceQuestion = [held] {
         std::unique_lock lock(held->mutex);
         held->released.wait(lock, [&] { return held->go; });
-        if (held->fail) throw PrinterError(QStringLiteral("接続が拒否されました"));
         return inkStatus(8);
     };
     build();
@@ -162,7 +159,7 @@ TEST_F(StatusGroupTest, TheQuestionRunsWhileTheWindowGoesOnAndItsAnswerIsShown) 
     EXPECT_EQ(note(), QStringLiteral("プリンターに問い合わせています…"));
     QCoreApplication::processEvents();
     EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("40%")));
-    held->release(false);
+    held->release();
     QTRY_VERIFY_WITH_TIMEOUT(!group()->asking(), 10000);
     EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("8%（残りわずか）")));
     EXPECT_TRUE(note().startsWith(QStringLiteral("プリンターから読みました"))) << note().toStdString();
@@ -197,7 +194,7 @@ TEST_F(StatusGroupTest, AnAnswerAfterThePageIsGoneIsDropped) {
     build();
     QTest::mouseClick(button(), Qt::LeftButton);
     page.reset();
-    held->release(false);
+    held->release();
     QTRY_VERIFY_WITH_TIMEOUT(answered->load(), 10000);
     // The delivery reaches the event loop after the page is gone: nothing
     // is touched (a crash or a sanitizer report otherwise).

@@ -84,6 +84,24 @@ TEST_F(StatusProgram, TheInkPrinterShowsItsInksWasteTankModelStateAndLowInk) {
     EXPECT_FALSE(all.contains(QStringLiteral("note:"))) << all.toStdString();
 }
 
+TEST_F(StatusProgram, ANetworkPrinterWithoutAQueueAnswersForItself) {
+    // Found on the network, it has no queue: its own printer-supply is all
+    // there is, with its descriptions as names and its colorants' colours.
+    const std::optional<test::ProgramRun> run = statusOf("VexIPPNet");
+    if (!run) return;
+    EXPECT_EQ(run->status, 0) << run->err.toStdString();
+    const QStringList said = lines(run->out);
+    const QString all = said.join(QLatin1Char('\n'));
+    EXPECT_TRUE(said.contains(QStringLiteral("model: Vexmira Colour"))) << all.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("state: idle, accepting jobs"))) << all.toStdString();
+    for (const char* supply : {"supply: Ink Waste Tank: 25% waste receptacle", "supply: Black Ink: 75% ink #000000",
+                               "supply: Cyan Ink: 50% ink #00FFFF", "supply: Magenta Ink: 33% ink #FF00FF",
+                               "supply: Yellow Ink: 67% ink #FFFF00"}) {
+        EXPECT_TRUE(said.contains(QString::fromUtf8(supply))) << supply << "\n" << all.toStdString();
+    }
+    EXPECT_FALSE(all.contains(QStringLiteral("note:"))) << all.toStdString();
+}
+
 TEST_F(StatusProgram, AQueueWithoutLevelsSaysSoInOneLine) {
     const std::optional<test::ProgramRun> run = statusOf("VexPDF");
     if (!run) return;
