@@ -87,22 +87,27 @@ bool TemporarySimulator::start() {
         return false;
     }
     queue_ = name;
-    // The print system learns the levels from a job only.
-    QProcess lp;
-    lp.start(cupsToolPath(QStringLiteral("lp")), {QStringLiteral("-d"), queue_});
-    lp.write("Vexmira ink levels\n");
-    lp.closeWriteChannel();
-    if (!lp.waitForFinished(10000) || lp.exitCode() != 0) {
-        why_ = QStringLiteral("lp could not print on %1").arg(queue_);
-        return false;
-    }
+    // The print system learns the levels from a job only, and only when the
+    // simulator has taken them in before the job's end was reported: the
+    // first job can come too early, the next one then brings them.
     const auto levelsKnown = [&] {
         QString options;
         return runCupsTool(QStringLiteral("lpoptions"), {QStringLiteral("-p"), queue_}, &options) &&
                options.contains(QLatin1String("marker-levels="));
     };
-    if (!waitFor(30000, levelsKnown)) {
-        why_ = QStringLiteral("%1 did not learn its ink levels").arg(queue_);
+    for (int job = 0; job < 3 && !levelsKnown(); ++job) {
+        QProcess lp;
+        lp.start(cupsToolPath(QStringLiteral("lp")), {QStringLiteral("-d"), queue_});
+        lp.write("Vexmira ink levels\n");
+        lp.closeWriteChannel();
+        if (!lp.waitForFinished(10000) || lp.exitCode() != 0) {
+            why_ = QStringLiteral("lp could not print on %1").arg(queue_);
+            return false;
+        }
+        waitFor(10000, levelsKnown);
+    }
+    if (!levelsKnown()) {
+        why_ = QStringLiteral("%1 did not learn its ink levels from three jobs").arg(queue_);
         return false;
     }
     return true;
