@@ -101,7 +101,11 @@ void PrinterStatusGroup::showPrinter() {
         return;
     }
     showStatus(device_ && queue_ ? mergeStatus(*queue_, *device_) : queue_, problem);
-    if (askable && !device_ && !asking_ && printer.isNetworkPrinter(printer.PrinterIndex())) refreshFromPrinter();
+    // Only a page the user sees asks by itself: a page filled for the
+    // information file, or before the window shows, has no use for it.
+    if (askable && !device_ && !asking_ && isVisible() && printer.isNetworkPrinter(printer.PrinterIndex())) {
+        refreshFromPrinter();
+    }
 }
 
 void PrinterStatusGroup::refreshFromPrinter() {
@@ -109,6 +113,9 @@ void PrinterStatusGroup::refreshFromPrinter() {
     if (!question) return;
     const int asked = ++question_;
     asking_ = true;
+    // A disabled button passes its focus on, and the page would scroll to
+    // wherever the focus lands: the group keeps it, where the answer comes.
+    if (refresh_->hasFocus()) setFocus(Qt::OtherFocusReason);
     refresh_->setEnabled(false);
     setNote(QStringLiteral("プリンターに問い合わせています…"));
     askInBackground<PrinterStatus>(this, std::move(question),

@@ -27,8 +27,8 @@ class PrinterStatusGroup : public QGroupBox {
 
     // Shows the current printer: the print system's values, with the
     // printer's own answer to the last question asked of it. A printer
-    // without a queue (found on the network) is asked at once, as only it
-    // can tell.
+    // without a queue (found on the network) is asked at once when the
+    // group is seen, as only it can tell.
     void showPrinter();
     // Asks the printer itself; the answer comes later.
     void refreshFromPrinter();

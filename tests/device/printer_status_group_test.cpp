@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -202,6 +203,31 @@ TEST_F(StatusGroupTest, AnAnswerAfterThePageIsGoneIsDropped) {
         QCoreApplication::processEvents();
         QTest::qWait(10);
     }
+}
+
+TEST_F(StatusGroupTest, APrinterWithoutAQueueIsAskedOnceThePageIsSeen) {
+    // Found on the network: only the printer itself can tell.
+    fake.printer.networkPrinters = {QStringLiteral("VexIPPInk")};
+    fake.printer.status = PrinterStatus{};
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    fake.printer.deviceQuestion = [asked] {
+        ++*asked;
+        return inkStatus(8);
+    };
+    build();  // filled while not shown, as for the information file
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked->load(), 0);
+    EXPECT_TRUE(texts("EPsupplyLevel").isEmpty());
+    page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(page.get()));
+    page->ShowDeviceInfo();
+    QTRY_VERIFY_WITH_TIMEOUT(!group()->asking() && asked->load() == 1, 10000);
+    EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("8%（残りわずか）")));
+    // Its answer stands for the refills that follow; it is not asked again.
+    page->ShowDeviceInfo();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked->load(), 1);
+    EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("8%（残りわずか）")));
 }
 
 // The page on the real print system: the ink simulator's queue, a cups-pdf

@@ -71,6 +71,8 @@ public:
     // it cannot be asked).
     std::optional<PrinterStatus> status;
     std::function<PrinterStatus()> deviceQuestion;
+    // The printers found on the network, without a queue.
+    QStringList networkPrinters;
     // Called after each BeginDoc, e.g. to press cancel.
     std::function<void()> onBegin;
 
@@ -105,6 +107,9 @@ public:
     void setColorMode(const QString& mode) override;
     std::optional<PrinterStatus> queueStatus() const override { return status; }
     std::function<PrinterStatus()> deviceStatusQuestion() const override { return deviceQuestion; }
+    bool isNetworkPrinter(int index) const override {
+        return index >= 0 && index < printers.size() && networkPrinters.contains(printers.at(index));
+    }
     QString Title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }
     void BeginDoc() override;
