@@ -7,7 +7,7 @@
 # Options every sheet takes.
 _vexmira_common_options='-h --help --help-all -v --version --sheet --export --size
   --print --printer --paper --orientation --color-mode --quality --identifiers --info
-  --quit-after-first-paint'
+  --status --quit-after-first-paint'
 
 # The options only one sheet takes, by --sheet value.
 _vexmira_sheet_options() {

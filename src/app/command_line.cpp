@@ -30,6 +30,7 @@ const QString kColorMode = QStringLiteral("color-mode");
 const QString kQuality = QStringLiteral("quality");
 const QString kIdentifiers = QStringLiteral("identifiers");
 const QString kInfo = QStringLiteral("info");
+const QString kStatus = QStringLiteral("status");
 const QString kQuitAfterFirstPaint = QStringLiteral("quit-after-first-paint");
 
 QString sheetNames() {
@@ -43,7 +44,8 @@ QString description() {
         "Draws colour samples on the screen and prints the very same samples on the current printer.\n"
         "Without --export or --print the window opens; with one of them the sheet is drawn, printed\n"
         "or written without a window, and the program exits. --info writes the information file of\n"
-        "the printer and the screen instead.\n\nSheets:\n");
+        "the printer and the screen instead; --status writes the printer's state and ink or toner\n"
+        "levels on standard output.\n\nSheets:\n");
     for (const CliSheet& sheet : cliSheets()) {
         text += QStringLiteral("  %1  %2\n").arg(sheet.name, -12).arg(sheet.description);
     }
@@ -85,6 +87,10 @@ CommandLine::CommandLine(const QStringList& arguments) {
          QStringLiteral("Write the information file of the printer and the screen to <file> (the earlier "
                         "file is kept with the extension .$$$)."),
          QStringLiteral("file")},
+        {kStatus,
+         QStringLiteral("Write the state and the ink or toner levels of the printer (--printer, else the "
+                        "default printer) on standard output, as the printer itself reports them, else as "
+                        "the print system last heard them.")},
         {kQuitAfterFirstPaint,
          QStringLiteral("Start the window and quit once it has been painted for the first time (for "
                         "measuring the start-up).")},
@@ -134,6 +140,15 @@ void CommandLine::readActionOptions() {
         }
         action_ = Action::None;
         quitAfterFirstPaint_ = true;
+        return;
+    }
+    if (parser_.isSet(kStatus)) {
+        if (exporting || printing || parser_.isSet(kInfo))
+            throw UsageError(QStringLiteral("--status cannot be combined with --export, --print or --info"));
+        for (const QString& other : {kSheet, kSize, kIdentifiers, kPaper, kOrientation, kColorMode, kQuality}) {
+            if (parser_.isSet(other)) throw UsageError(QStringLiteral("--%1 does not apply to --status").arg(other));
+        }
+        action_ = Action::Status;
         return;
     }
     if (parser_.isSet(kInfo)) {
@@ -285,7 +300,8 @@ std::optional<int> runCommandLine(const QStringList& arguments, bool* quitAfterF
                 return 1;
             }
             break;
-        case CommandLine::Action::Info: break;
+        case CommandLine::Action::Info:
+        case CommandLine::Action::Status: break;
     }
     return runCliAction(*commandLine);
 }

@@ -18,7 +18,7 @@ struct CliSheet;
 // value, before anything is drawn.
 class CommandLine {
 public:
-    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print, Info };
+    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print, Info, Status };
 
     // The arguments with the program name first, as
     // QCoreApplication::arguments() gives them.

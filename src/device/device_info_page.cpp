@@ -22,6 +22,7 @@
 #include <utility>
 
 #include "device/printer_geometry.h"
+#include "device/printer_status_group.h"
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
@@ -323,6 +324,11 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
         b.label("LPFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
     printerFonts_ = b.list("LBprinter", {144, 228, 265, 340},
                            QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    // Below the fonts, as wide as the controls above: the printer's state
+    // and supplies. The panel grows with the group, and the page scrolls.
+    statusGroup_ = new PrinterStatusGroup(context_, 401, body);
+    statusGroup_->move(8, 576);
+    statusGroup_->setResizedHandler([body] { body->setMinimumSize(controlsExtent(body)); });
 
     body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
@@ -390,6 +396,7 @@ void DeviceInfoPage::ShowDeviceInfo() {
     marginLeft_->setText(QString::number(geometry.OffsetX));
     marginTop_->setText(QString::number(geometry.OffsetY));
     FillPaperNames(printer, *paperNames_);
+    statusGroup_->showPrinter();
 }
 
 void DeviceInfoPage::showEvent(QShowEvent* event) {

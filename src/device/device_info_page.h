@@ -14,6 +14,10 @@ class QScrollArea;
 class QSplitter;
 
 namespace vex {
+class PrinterStatusGroup;
+}
+
+namespace vex {
 
 struct AppContext;
 
@@ -55,6 +59,8 @@ class DeviceInfoPage : public QWidget {
     int splitterWidth() const;
 
     QWidget* screenHalf() const { return screenHalf_; }
+    // The current printer's state and supplies (`GBPstatus`).
+    PrinterStatusGroup* statusGroup() const { return statusGroup_; }
 
     // The values of the page's controls, as the information file records them.
     DeviceInfoValues values() const;
@@ -112,6 +118,7 @@ class DeviceInfoPage : public QWidget {
     QLineEdit* printerFontSample_ = nullptr;
     QLabel* printerFontCount_ = nullptr;
     QListWidget* printerFonts_ = nullptr;
+    PrinterStatusGroup* statusGroup_ = nullptr;
 };
 
 // The width of the screen half for a main window of the given client width:

@@ -4,8 +4,10 @@
 #include <QStringList>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "platform/canvas.h"
+#include "platform/printer_status.h"
 
 namespace vex {
 
@@ -103,6 +105,18 @@ public:
     // Whether printer `index` of Printers() was found on the network and
     // has no queue of the print system's own.
     virtual bool isNetworkPrinter(int /*index*/) const { return false; }
+
+    // --- state and supplies -------------------------------------------------
+    // The current printer's state and supplies as the print system last
+    // heard them (no network); nothing for a printer that has no status
+    // (the built-in PDF printer). Throws PrinterError when the print system
+    // cannot tell.
+    virtual std::optional<PrinterStatus> queueStatus() const { return std::nullopt; }
+    // A question to the current printer itself, to be run on a thread of
+    // its own: it owns what it uses and can outlive the printer object; it
+    // throws PrinterError when the printer cannot be reached. Empty when the
+    // printer cannot be asked.
+    virtual std::function<PrinterStatus()> deviceStatusQuestion() const { return {}; }
 
     // --- changes the printer object makes by itself ------------------------
     // Runs `listener` on the event loop's thread each time Printers()

@@ -81,6 +81,8 @@ public:
     QStringList qualitiesOf(int index) const override;
     bool isNetworkPrinter(int index) const override;
     QString printSystemProblem() const override;
+    std::optional<PrinterStatus> queueStatus() const override;
+    std::function<PrinterStatus()> deviceStatusQuestion() const override;
 
     // Looks for printers on the network that have no queue, on a thread of
     // its own for up to `msec`, and adds each to Printers() as it is found

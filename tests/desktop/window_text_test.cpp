@@ -31,6 +31,28 @@ class WindowTextTest : public ::testing::Test {
     void SetUp() override {
         REQUIRE_DESKTOP();
         printer.printers = {QStringLiteral("Office Printer"), QStringLiteral("PDF")};
+        // The information page's status group with every kind of line: a
+        // reason of each severity, inks, a three-colour cartridge, a level
+        // not known, a waste tank nearly full.
+        PrinterStatus status;
+        status.makeAndModel = QStringLiteral("Vexmira Ink Office Printer Series 9000");
+        status.location = QStringLiteral("本社 2階 総務部");
+        status.state = PrinterState::Processing;
+        status.accepting = false;
+        status.reasons = {StateReason{QStringLiteral("marker-supply-low"), ReasonSeverity::Warning},
+                          StateReason{QStringLiteral("media-jam"), ReasonSeverity::Error},
+                          StateReason{QStringLiteral("com.example-unknown"), ReasonSeverity::Report}};
+        status.supplies = {
+            Supply{QStringLiteral("Photo Black Ink Cartridge XL"), {QStringLiteral("#000000")}, 100,
+                   QStringLiteral("ink"), SupplyKind::Ink, 10, 100},
+            Supply{QStringLiteral("Tri-colour"), {QStringLiteral("#00FFFF"), QStringLiteral("#FF00FF"),
+                   QStringLiteral("#FFFF00")}, 5, QStringLiteral("ink-cartridge"), SupplyKind::Ink, 10, 100},
+            Supply{QStringLiteral("Toner"), {}, kLevelUnknown, QStringLiteral("toner"), SupplyKind::Toner, -1, -1},
+            Supply{QStringLiteral("Waste"), {}, 95, QStringLiteral("wasteInk"), SupplyKind::Waste, 0, 90}};
+        status.levelsReported = true;
+        status.changeTime = 1797382904;
+        printer.status = status;
+        printer.deviceQuestion = [status] { return status; };
         window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), kBound));

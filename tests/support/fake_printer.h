@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QMap>
 #include <QStringList>
 #include <functional>
@@ -64,6 +66,13 @@ public:
     bool failNewPage = false;      // no further page can be started
     // Why the print system could not be read (empty: it answered).
     QString printSystemProblemText;
+    // The state and supplies the print system has (none: no status, as the
+    // built-in PDF printer), and the question to the printer itself (none:
+    // it cannot be asked).
+    std::optional<PrinterStatus> status;
+    std::function<PrinterStatus()> deviceQuestion;
+    // The printers found on the network, without a queue.
+    QStringList networkPrinters;
     // Called after each BeginDoc, e.g. to press cancel.
     std::function<void()> onBegin;
 
@@ -96,6 +105,11 @@ public:
     QStringList colorModes() const override { return offeredColorModes; }
     QString colorMode() const override { return jobColorMode; }
     void setColorMode(const QString& mode) override;
+    std::optional<PrinterStatus> queueStatus() const override { return status; }
+    std::function<PrinterStatus()> deviceStatusQuestion() const override { return deviceQuestion; }
+    bool isNetworkPrinter(int index) const override {
+        return index >= 0 && index < printers.size() && networkPrinters.contains(printers.at(index));
+    }
     QString Title() const override { return title_; }
     void setTitle(const QString& title) override { title_ = title; }
     void BeginDoc() override;

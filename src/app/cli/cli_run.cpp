@@ -9,6 +9,7 @@
 #include "app/cli/cli_sheet.h"
 #include "app/cli/console_dialogs.h"
 #include "app/cli/info_cli.h"
+#include "app/cli/status_cli.h"
 #include "app/cli/stderr_progress_view.h"
 #include "app/command_line.h"
 #include "platform/app_context.h"
@@ -173,6 +174,14 @@ int runCliAction(const CommandLine& commandLine) {
             case CommandLine::Action::ExportPdf:
             case CommandLine::Action::Print: commandLine.sheet().print(context, commandLine.parser()); break;
             case CommandLine::Action::Info: writeInfoFileCommand(context, commandLine.infoFile()); break;
+            case CommandLine::Action::Status:
+                // The built-in PDF printer standing in for a print system
+                // that cannot be reached has no status to stand in with.
+                if (!commandLine.printer() && !printer.printSystemProblem().isEmpty()) {
+                    throw PrinterError(printer.printSystemProblem());
+                }
+                writeStatusCommand(printer);
+                break;
             case CommandLine::Action::None:
             case CommandLine::Action::Help:
             case CommandLine::Action::Version: break;

@@ -63,7 +63,16 @@ Loaded loadOnce() {
                 find(library, "ippAddStrings", f.ippAddStrings) &&
                 find(library, "cupsDoRequest", f.doRequest) &&
                 find(library, "ippFindAttribute", f.ippFindAttribute) &&
-                find(library, "ippDelete", f.ippDelete);
+                find(library, "ippDelete", f.ippDelete) &&
+                find(library, "cupsConnectDest", f.connectDest) &&
+                find(library, "ippFirstAttribute", f.ippFirstAttribute) &&
+                find(library, "ippNextAttribute", f.ippNextAttribute) &&
+                find(library, "ippGetName", f.ippGetName) &&
+                find(library, "ippGetValueTag", f.ippGetValueTag) &&
+                find(library, "ippGetBoolean", f.ippGetBoolean) &&
+                find(library, "ippGetOctetString", f.ippGetOctetString) &&
+                find(library, "ippGetStatusCode", f.ippGetStatusCode) &&
+                find(library, "httpGetFd", f.httpGetFd);
     if (!loaded.ok) loaded.error = dlerror();
     return loaded;
 }

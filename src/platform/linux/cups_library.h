@@ -47,6 +47,15 @@ struct Functions {
     decltype(&::cupsDoRequest) doRequest;
     decltype(&::ippFindAttribute) ippFindAttribute;
     decltype(&::ippDelete) ippDelete;
+    decltype(&::cupsConnectDest) connectDest;
+    decltype(&::ippFirstAttribute) ippFirstAttribute;
+    decltype(&::ippNextAttribute) ippNextAttribute;
+    decltype(&::ippGetName) ippGetName;
+    decltype(&::ippGetValueTag) ippGetValueTag;
+    decltype(&::ippGetBoolean) ippGetBoolean;
+    decltype(&::ippGetOctetString) ippGetOctetString;
+    decltype(&::ippGetStatusCode) ippGetStatusCode;
+    decltype(&::httpGetFd) httpGetFd;
 };
 
 // The library's functions, loaded on the first call; nothing when the

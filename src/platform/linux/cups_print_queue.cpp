@@ -13,6 +13,7 @@
 #include <QUrl>
 
 #include "platform/error.h"
+#include "platform/linux/cups_destination.h"
 #include "platform/linux/cups_library.h"
 #include "platform/print_queue.h"
 
@@ -471,6 +472,19 @@ std::optional<QString> unreachableReason() {
 
 void setAfterJobCreatedHook(std::function<void(int jobId)> hook) {
     afterJobCreated() = std::move(hook);
+}
+
+}  // namespace vex::print_queue
+
+namespace vex::print_queue {
+
+cups_dest_t* copyDestination(const cups_library::Functions& f, const QString& name) {
+    if (cups_dest_t* dest = networkPrinters().copyOf(f, name)) return dest;
+    const QByteArray bytes = name.toUtf8();
+    const qsizetype slash = bytes.indexOf('/');
+    const QByteArray base = slash >= 0 ? bytes.left(slash) : bytes;
+    const QByteArray instance = slash >= 0 ? bytes.mid(slash + 1) : QByteArray();
+    return f.getNamedDest(CUPS_HTTP_DEFAULT, base.constData(), instance.isEmpty() ? nullptr : instance.constData());
 }
 
 }  // namespace vex::print_queue

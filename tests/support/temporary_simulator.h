@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace vex::test {
+
+// A printer of its own for a test that stops it: CUPS's simulator
+// ippeveprinter on a free port, reporting ink levels as the shared VexIPPInk
+// does (scripts/ink-simulator-job), with a driverless queue on it named
+// "VexTmpInk…". The queue has learnt its levels from one job once `ready()`.
+// The queue is deleted and the simulator stopped at the end of its life.
+class TemporarySimulator {
+  public:
+    TemporarySimulator();
+    ~TemporarySimulator();
+    TemporarySimulator(const TemporarySimulator&) = delete;
+    TemporarySimulator& operator=(const TemporarySimulator&) = delete;
+
+    // False when the simulator or its queue could not be made; `why()` says why.
+    bool ready() const { return ready_; }
+    const QString& why() const { return why_; }
+    const QString& queue() const { return queue_; }
+    // Stops the simulator: its queue now points at a closed port.
+    void stop();
+
+  private:
+    bool start();
+    QTemporaryDir dir_;
+    QProcess simulator_;
+    QString queue_;
+    int port_ = 0;
+    bool ready_ = false;
+    QString why_;
+};
+
+}  // namespace vex::test
