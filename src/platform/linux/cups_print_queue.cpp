@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -88,22 +89,18 @@ class Destination {
   public:
     Destination(const cups_library::Functions& f, const QString& queue) : f_(f) {
         dest_ = networkPrinters().copyOf(f_, queue);
-        const bool found = dest_ != nullptr;
-        if (!found) {
-            const QByteArray name = queue.toUtf8();
-            const qsizetype slash = name.indexOf('/');
-            const QByteArray base = slash >= 0 ? name.left(slash) : name;
-            const QByteArray instance = slash >= 0 ? name.mid(slash + 1) : QByteArray();
-            dest_ = f_.getNamedDest(CUPS_HTTP_DEFAULT, base.constData(),
-                                    instance.isEmpty() ? nullptr : instance.constData());
-        }
+        network_ = dest_ != nullptr;
+        if (!network_) dest_ = copyDestination(f_, queue);
         // For a printer without a queue this creates the print system's
         // temporary queue for it, which can take seconds.
         if (dest_) info_ = f_.copyDestInfo(CUPS_HTTP_DEFAULT, dest_);
         // The description now holds the temporary queue's address: kept, so
         // that the next question goes there at once.
-        if (found && info_) networkPrinters().remember(f_, *dest_);
+        if (network_ && info_) networkPrinters().remember(f_, *dest_);
     }
+    // Takes over a description and its facts read before.
+    Destination(const cups_library::Functions& f, cups_dest_t* dest, cups_dinfo_t* info)
+        : f_(f), dest_(dest), info_(info) {}
     ~Destination() {
         if (info_) f_.freeDestInfo(info_);
         if (dest_) f_.freeDests(1, dest_);
@@ -113,12 +110,74 @@ class Destination {
 
     cups_dest_t* dest() const { return dest_; }
     cups_dinfo_t* info() const { return info_; }
+    // A printer found on the network, reached through a temporary queue.
+    bool isNetworkPrinter() const { return network_; }
+    // Hands the description and its facts to the caller, who frees them.
+    std::pair<cups_dest_t*, cups_dinfo_t*> release() {
+        return {std::exchange(dest_, nullptr), std::exchange(info_, nullptr)};
+    }
 
   private:
     const cups_library::Functions& f_;
     cups_dest_t* dest_ = nullptr;
     cups_dinfo_t* info_ = nullptr;
+    bool network_ = false;
 };
+
+// The queue whose facts were read last, kept for the job that usually
+// follows at once (a command-line print reads the facts for its layout and
+// then sends the job): the job needs the same description and facts, and
+// reading them again costs the print system's longest answer a second
+// time. Used once, and only while fresh; a printer found on the network is
+// not kept, as the print system drops its temporary queue when idle.
+class RecentDestination {
+  public:
+    static constexpr std::chrono::seconds kFresh{60};
+
+    void keep(const cups_library::Functions& f, const QString& name, Destination& destination) {
+        if (destination.isNetworkPrinter() || !destination.dest() || !destination.info()) return;
+        const auto [dest, info] = destination.release();
+        const std::lock_guard lock(mutex_);
+        drop(f);
+        name_ = name;
+        dest_ = dest;
+        info_ = info;
+        when_ = std::chrono::steady_clock::now();
+    }
+    // The kept description of `name` with its facts, or nothing.
+    std::optional<std::pair<cups_dest_t*, cups_dinfo_t*>> take(const cups_library::Functions& f,
+                                                                const QString& name) {
+        const std::lock_guard lock(mutex_);
+        if (!dest_ || name_ != name || std::chrono::steady_clock::now() - when_ > kFresh) {
+            drop(f);
+            return std::nullopt;
+        }
+        const std::pair<cups_dest_t*, cups_dinfo_t*> kept{dest_, info_};
+        dest_ = nullptr;
+        info_ = nullptr;
+        name_.clear();
+        return kept;
+    }
+
+  private:
+    void drop(const cups_library::Functions& f) {
+        if (info_) f.freeDestInfo(info_);
+        if (dest_) f.freeDests(1, dest_);
+        dest_ = nullptr;
+        info_ = nullptr;
+        name_.clear();
+    }
+    std::mutex mutex_;
+    QString name_;
+    cups_dest_t* dest_ = nullptr;
+    cups_dinfo_t* info_ = nullptr;
+    std::chrono::steady_clock::time_point when_;
+};
+
+RecentDestination& recentDestination() {
+    static RecentDestination* recent = new RecentDestination;  // outlives every thread that asks
+    return *recent;
+}
 
 // The job's options, freed at the end of the scope.
 class Options {
@@ -280,7 +339,7 @@ QStringList keywords(const cups_library::Functions& f, ipp_attribute_t* attr) {
 
 Facts facts(const QString& printer) {
     const cups_library::Functions& f = cups();
-    const Destination destination(f, printer);
+    Destination destination(f, printer);
     if (!destination.dest() || !destination.info()) {
         throw PrinterError(QStringLiteral("プリンタ %1 の情報を読めません: %2").arg(printer, lastCupsError(f)));
     }
@@ -336,6 +395,7 @@ Facts facts(const QString& printer) {
     if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "print-quality")) {
         result.defaultQuality = qualityKeyword(f.ippGetInteger(attr, 0));
     }
+    recentDestination().keep(f, printer, destination);
     return result;
 }
 
@@ -373,7 +433,8 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     const auto cancelled = [cancel] { return cancel && cancel->load(); };
     if (cancelled()) failPrint(QStringLiteral("印刷を中止しました"));
     const cups_library::Functions& f = cups();
-    const Destination destination(f, queue);
+    const auto kept = recentDestination().take(f, queue);
+    const Destination destination = kept ? Destination(f, kept->first, kept->second) : Destination(f, queue);
     if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError(f)));
 
     // The paper goes with the job, or the print system would use the
