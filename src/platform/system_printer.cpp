@@ -113,8 +113,14 @@ void SystemPrinter::readOne(const QString& name) {
         try {
             one = askPrintSystem<std::optional<print_queue::Queues>>(
                 QStringLiteral("印刷システム"), [name] { return print_queue::namedQueue(name); });
-        } catch (const PrinterError&) {
-            one.reset();  // the whole list says why
+        } catch (const PrinterError& error) {
+            // A print system that did not answer in time is not asked a
+            // second time for the whole list: the wait stays within one
+            // time limit, and the reason is the same.
+            print_queue::Queues none;
+            none.problem = error.message();
+            takeQueues(none);
+            return;
         }
     }
     if (one) {

@@ -1,5 +1,14 @@
 #include "support/cli_sheet_test.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <sys/socket.h>
+#include <sys/un.h>
+#endif
+
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
 #include "platform/painter_canvas.h"
@@ -15,6 +24,26 @@ ProgramRun runCommandLine(const QStringList& arguments, const QString& workDir,
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     if (reach == PrintSystemReach::None)
         env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+#ifdef Q_OS_UNIX
+    if (reach == PrintSystemReach::Silent) {
+        // A socket whose connections wait in its backlog, never accepted
+        // and never answered; open for the rest of the test run.
+        static QTemporaryDir folder;
+        static const QString socket = [] {
+            const QString path = folder.filePath(QStringLiteral("silent.sock"));
+            const QByteArray name = QFile::encodeName(path);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (fd < 0 || static_cast<std::size_t>(name.size()) >= sizeof address.sun_path) return QString();
+            std::memcpy(address.sun_path, name.constData(), static_cast<std::size_t>(name.size()) + 1);
+            if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 64) != 0)
+                return QString();
+            return path;
+        }();
+        env.insert(QStringLiteral("CUPS_SERVER"), socket);
+    }
+#endif
     return runProgram(QStringLiteral(VEXMIRA_BINARY), arguments, env, workDir);
 }
 

@@ -23,6 +23,7 @@ namespace vex::test {
 enum class PrintSystemReach {
     None,    // cut off (CUPS_SERVER names no socket), as on a machine without printers
     Shared,  // the print system this test process is pointed at
+    Silent,  // one that takes the connection and never answers
 };
 
 // Runs the program as a user would from a script on a machine without a

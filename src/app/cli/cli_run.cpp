@@ -33,10 +33,19 @@ constexpr int kNetworkSearchMs = 5000;
 // A printer name the program does not know: the print system may be
 // unreachable (the reason is the system's, exit status 1), or the name is
 // wrong (a bad value, exit status 2, with the names there are).
+// Why the print system could not be read, as a sentence: the list's own
+// reading (gone, or no answer in time), else a connection that fails now.
+std::optional<QString> printSystemTrouble(const SystemPrinter& printer) {
+    if (const QString problem = printer.printSystemProblem(); !problem.isEmpty()) return problem;
+    if (const std::optional<QString> reason = print_queue::unreachableReason())
+        return QStringLiteral("印刷システムに接続できません: %1").arg(*reason);
+    return std::nullopt;
+}
+
 [[noreturn]] void refuseUnknownPrinter(const SystemPrinter& printer, const QString& name) {
-    if (const std::optional<QString> reason = print_queue::unreachableReason()) {
+    if (const std::optional<QString> reason = printSystemTrouble(printer)) {
         throw PrinterError(
-            QStringLiteral("印刷システムに接続できないため、プリンタ %1 を使えません: %2").arg(name, *reason));
+            QStringLiteral("プリンタ %1 を使えません: %2").arg(name, *reason));
     }
     throw UsageError(QStringLiteral("no printer named '%1' (printers: %2)")
                          .arg(name, printer.Printers().join(QStringLiteral(", "))));
@@ -58,7 +67,10 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
     } else if (const std::optional<QString> name = commandLine.printer()) {
         // A printer on the network without a queue is looked for when the
         // print system has no queue of that name.
-        if (!printer.Printers().contains(*name)) printer.findNetworkPrinter(*name, kNetworkSearchMs);
+        // Not when the print system did not answer for its queues: the
+        // search would ask it again and wait as long once more.
+        if (!printer.Printers().contains(*name) && printer.printSystemProblem().isEmpty())
+            printer.findNetworkPrinter(*name, kNetworkSearchMs);
         const int index = static_cast<int>(printer.Printers().indexOf(*name));
         if (index < 0) refuseUnknownPrinter(printer, *name);
         if (print && *name == SystemPrinter::pdfPrinterName()) throw UsageError(pdfPrinterCannotPrint());
@@ -68,8 +80,8 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
         if (print && printer.isPdfPrinter()) {
             // No queue to fall back on: say why, the print system's reason
             // first when it cannot be reached.
-            const std::optional<QString> reason = print_queue::unreachableReason();
-            throw PrinterError(reason ? QStringLiteral("印刷システムに接続できません: %1\n%2")
+            const std::optional<QString> reason = printSystemTrouble(printer);
+            throw PrinterError(reason ? QStringLiteral("%1\n%2")
                                             .arg(*reason, pdfPrinterCannotPrint())
                                       : pdfPrinterCannotPrint());
         }

@@ -201,6 +201,22 @@ TEST_F(Program, PrintWithoutAQueueSaysWhatIsNeeded) {
     EXPECT_TRUE(said[1].contains(QStringLiteral("--export FILE.pdf"))) << refused.err.toStdString();
 }
 
+TEST_F(Program, APrintSystemThatNeverAnswersIsSaidAndNotAskedAgain) {
+    // It takes the connection and never answers: the queue list's time
+    // limit passes, and a named queue is then neither looked for on the
+    // network (which would ask it again and wait as long once more) nor
+    // called unknown: the print system's silence, status 1.
+    const ProgramRun named = test::runCommandLine(
+        {QStringLiteral("--print"), QStringLiteral("--printer"), QStringLiteral("VexPDF")}, dir.path(),
+        test::PrintSystemReach::Silent);
+    EXPECT_EQ(named.status, 1) << named.err.toStdString();
+    const QStringList said = lines(named.err);
+    ASSERT_EQ(said.size(), 1) << named.err.toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral("VexPDF"))) << named.err.toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral("印刷システム が 15 秒以内に応答しませんでした")))
+        << named.err.toStdString();
+}
+
 TEST_F(Program, UnknownPrinterIsABadValueOnlyWhenThePrintSystemAnswers) {
     // Unreachable: the name cannot be checked; the system's reason, status 1.
     const ProgramRun unreachable =
