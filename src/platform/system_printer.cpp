@@ -278,6 +278,7 @@ void SystemPrinter::searchNetwork(int msec) {
 
 bool SystemPrinter::findNetworkPrinter(const QString& name, int msec) {
     if (names().contains(name)) return true;
+    if (!problem_.isEmpty()) return false;
     if (!search_) search_ = std::make_shared<Search>();
     std::atomic<bool> found{false};
     print_queue::discover(msec, found, [&](const QString& seen, bool gone) {

@@ -92,7 +92,9 @@ public:
     // object goes.
     void searchNetwork(int msec);
     // Searches the network on this thread until the printer `name` is found
-    // or `msec` have passed; true when it is then among Printers().
+    // or `msec` have passed; true when it is then among Printers(). Not
+    // when the print system could not be read for its queues: the search
+    // goes through it too, and would wait for it as long once more.
     bool findNetworkPrinter(const QString& name, int msec);
 
     QString Title() const override { return title_; }

@@ -23,10 +23,10 @@ using test::PrintedSheet;
 
 using test::SheetCase;
 
-// The window starts on a queue of a print system of the test's own, which
-// then stops before the print: the print fails with the print system's
-// error, which the window reports, and the program goes on.
-class PrintSystemStopped : public ::testing::TestWithParam<SheetCase> {
+// A print system of the test's own with one queue, its default, serving
+// this process (and the children it starts).
+template <typename Case>
+class OnAPrivatePrintSystem : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         if (!system.isRunning())
@@ -43,6 +43,11 @@ class PrintSystemStopped : public ::testing::TestWithParam<SheetCase> {
     test::PrivatePrintSystem system;
     std::unique_ptr<test::TemporaryQueue> queue;
 };
+
+// The window starts on the queue of a print system of the test's own,
+// which then stops before the print: the print fails with the print
+// system's error, which the window reports, and the program goes on.
+class PrintSystemStopped : public OnAPrivatePrintSystem<SheetCase> {};
 
 TEST_P(PrintSystemStopped, PrintIsReportedAndTheProgramGoesOn) {
     const SheetCase& c = GetParam();
@@ -91,17 +96,8 @@ struct LossCase {
     Back back;
 };
 
-class PrintSystemLostMidDocument : public ::testing::TestWithParam<LossCase> {
+class PrintSystemLostMidDocument : public OnAPrivatePrintSystem<LossCase> {
   protected:
-    void SetUp() override {
-        if (!system.isRunning())
-            return test::printSystemMissing("no private print system: " +
-                                            system.errorString().toStdString());
-        queue = std::make_unique<test::TemporaryQueue>(system.socketPath());
-        ASSERT_TRUE(queue->isValid()) << queue->errorString().toStdString();
-        system.serveThisProcess();
-    }
-
     QStringList waitingJobs() {
         QString out;
         EXPECT_TRUE(test::runCupsTool(QStringLiteral("lpstat"),
@@ -110,9 +106,6 @@ class PrintSystemLostMidDocument : public ::testing::TestWithParam<LossCase> {
                                       &out));
         return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
-
-    test::PrivatePrintSystem system;
-    std::unique_ptr<test::TemporaryQueue> queue;
 };
 
 TEST_P(PrintSystemLostMidDocument, TheJobIsWithdrawnWhenItComesBackAndTheErrorSaysWhy) {

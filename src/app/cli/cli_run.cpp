@@ -67,10 +67,7 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
     } else if (const std::optional<QString> name = commandLine.printer()) {
         // A printer on the network without a queue is looked for when the
         // print system has no queue of that name.
-        // Not when the print system did not answer for its queues: the
-        // search would ask it again and wait as long once more.
-        if (!printer.Printers().contains(*name) && printer.printSystemProblem().isEmpty())
-            printer.findNetworkPrinter(*name, kNetworkSearchMs);
+        if (!printer.Printers().contains(*name)) printer.findNetworkPrinter(*name, kNetworkSearchMs);
         const int index = static_cast<int>(printer.Printers().indexOf(*name));
         if (index < 0) refuseUnknownPrinter(printer, *name);
         if (print && *name == SystemPrinter::pdfPrinterName()) throw UsageError(pdfPrinterCannotPrint());

@@ -14,7 +14,7 @@
 #include <QUrl>
 
 #include "platform/error.h"
-#include "platform/linux/cups_destination.h"
+#include "platform/linux/cups_access.h"
 #include "platform/linux/cups_library.h"
 #include "platform/print_queue.h"
 
@@ -26,19 +26,6 @@ std::function<void(int)>& afterJobCreated() {
     static std::function<void(int)> hook;
     return hook;
 }
-
-// The library, or the print system's error when it cannot be loaded.
-const cups_library::Functions& cups() {
-    const char* why = nullptr;
-    const cups_library::Functions* functions = cups_library::load(&why);
-    if (!functions) {
-        throw PrinterError(QStringLiteral("印刷システムのライブラリを読み込めません: %1")
-                               .arg(QString::fromLocal8Bit(why ? why : "libcups.so.2")));
-    }
-    return *functions;
-}
-
-QString lastCupsError(const cups_library::Functions& f) { return QString::fromUtf8(f.lastErrorString()); }
 
 [[noreturn]] void failPrint(const QString& reason) {
     throw PrinterError(QStringLiteral("印刷できませんでした: %1").arg(reason));
@@ -88,9 +75,7 @@ NetworkPrinters& networkPrinters() {
 class Destination {
   public:
     Destination(const cups_library::Functions& f, const QString& queue) : f_(f) {
-        dest_ = networkPrinters().copyOf(f_, queue);
-        network_ = dest_ != nullptr;
-        if (!network_) dest_ = copyDestination(f_, queue);
+        dest_ = copyDestination(f_, queue, &network_);
         // For a printer without a queue this creates the print system's
         // temporary queue for it, which can take seconds.
         if (dest_) info_ = f_.copyDestInfo(CUPS_HTTP_DEFAULT, dest_);
@@ -338,7 +323,7 @@ QStringList keywords(const cups_library::Functions& f, ipp_attribute_t* attr) {
 }  // namespace
 
 Facts facts(const QString& printer) {
-    const cups_library::Functions& f = cups();
+    const cups_library::Functions& f = cupsFunctions();
     Destination destination(f, printer);
     if (!destination.dest() || !destination.info()) {
         throw PrinterError(QStringLiteral("プリンタ %1 の情報を読めません: %2").arg(printer, lastCupsError(f)));
@@ -432,7 +417,7 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
               const JobOptions& jobOptions, const std::atomic<bool>* cancel) {
     const auto cancelled = [cancel] { return cancel && cancel->load(); };
     if (cancelled()) failPrint(QStringLiteral("印刷を中止しました"));
-    const cups_library::Functions& f = cups();
+    const cups_library::Functions& f = cupsFunctions();
     const auto kept = recentDestination().take(f, queue);
     const Destination destination = kept ? Destination(f, kept->first, kept->second) : Destination(f, queue);
     if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError(f)));
@@ -535,12 +520,22 @@ void setAfterJobCreatedHook(std::function<void(int jobId)> hook) {
     afterJobCreated() = std::move(hook);
 }
 
-}  // namespace vex::print_queue
+const cups_library::Functions& cupsFunctions() {
+    const char* why = nullptr;
+    const cups_library::Functions* functions = cups_library::load(&why);
+    if (!functions) {
+        throw PrinterError(QStringLiteral("印刷システムのライブラリを読み込めません: %1")
+                               .arg(QString::fromLocal8Bit(why ? why : "libcups.so.2")));
+    }
+    return *functions;
+}
 
-namespace vex::print_queue {
+QString lastCupsError(const cups_library::Functions& f) { return QString::fromUtf8(f.lastErrorString()); }
 
-cups_dest_t* copyDestination(const cups_library::Functions& f, const QString& name) {
-    if (cups_dest_t* dest = networkPrinters().copyOf(f, name)) return dest;
+cups_dest_t* copyDestination(const cups_library::Functions& f, const QString& name, bool* network) {
+    cups_dest_t* found = networkPrinters().copyOf(f, name);
+    if (network) *network = found != nullptr;
+    if (found) return found;
     const QByteArray bytes = name.toUtf8();
     const qsizetype slash = bytes.indexOf('/');
     const QByteArray base = slash >= 0 ? bytes.left(slash) : bytes;

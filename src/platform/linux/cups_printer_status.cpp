@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/linux/cups_destination.h"
+#include "platform/linux/cups_access.h"
 #include "platform/linux/cups_library.h"
 #include "platform/print_queue.h"
 #include "platform/printer_status_query.h"
@@ -14,18 +14,6 @@
 namespace vex::print_queue {
 
 namespace {
-
-const cups_library::Functions& cups() {
-    const char* why = nullptr;
-    const cups_library::Functions* functions = cups_library::load(&why);
-    if (!functions) {
-        throw PrinterError(QStringLiteral("印刷システムのライブラリを読み込めません: %1")
-                               .arg(QString::fromLocal8Bit(why ? why : "libcups.so.2")));
-    }
-    return *functions;
-}
-
-QString lastCupsError(const cups_library::Functions& f) { return QString::fromUtf8(f.lastErrorString()); }
 
 // The destination, freed at the end of the scope.
 struct DestinationCopy {
@@ -78,7 +66,7 @@ QStringList values(const cups_library::Functions& f, ipp_attribute_t* attr) {
 }  // namespace
 
 PrinterStatus queueStatus(const QString& printer) {
-    const cups_library::Functions& f = cups();
+    const cups_library::Functions& f = cupsFunctions();
     const DestinationCopy copy{f, findDestination(f, printer)};
     // The print system gives each attribute as one option; only these have
     // several values, joined with commas (the others are one text each,
@@ -103,7 +91,7 @@ PrinterStatus queueStatus(const QString& printer) {
 }
 
 PrinterStatus deviceStatus(const QString& printer, int timeoutMs) {
-    const cups_library::Functions& f = cups();
+    const cups_library::Functions& f = cupsFunctions();
     const DestinationCopy copy{f, findDestination(f, printer)};
     const QString device = option(f, *copy.dest, "device-uri");
     PrinterStatus described;
