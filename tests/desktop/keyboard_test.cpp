@@ -10,10 +10,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
+#include <atomic>
 #include <memory>
 
 #include "app/main_window.h"
@@ -182,6 +185,34 @@ TEST_F(KeyboardTest, AColourIsAddedByKeysAlone) {
     // The delete button likewise.
     ASSERT_TRUE(tabTo("SBdelete"));
     EXPECT_TRUE(key(QStringLiteral("space"), [&] { return panel->items().size() == 1; }));
+    EXPECT_TRUE(dialogs.errors.empty());
+}
+
+// The printer status group's command, reached by Tab on the information
+// page and pressed with the space bar, asks the printer itself.
+TEST_F(KeyboardTest, ThePrinterIsAskedForItsStatusByKeysAlone) {
+    PrinterStatus queue;
+    queue.makeAndModel = QStringLiteral("Queue Model");
+    queue.state = PrinterState::Idle;
+    printer.status = queue;
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    printer.deviceQuestion = [asked] {
+        ++*asked;
+        PrinterStatus device;
+        device.makeAndModel = QStringLiteral("Asked Model");
+        device.state = PrinterState::Idle;
+        return device;
+    };
+    ASSERT_TRUE(goToPage(DeviceInfo));
+    ASSERT_TRUE(tabTo("BPstatus"));
+    EXPECT_TRUE(key(QStringLiteral("space"), [&] { return asked->load() == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto labels = window->findChildren<QLabel*>();
+            return std::any_of(labels.begin(), labels.end(),
+                               [](const QLabel* l) { return l->text() == QStringLiteral("Asked Model"); });
+        },
+        kBound));
     EXPECT_TRUE(dialogs.errors.empty());
 }
 
