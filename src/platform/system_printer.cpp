@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "platform/error.h"
+#include "platform/network_presence.h"
 #include "platform/file_access.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
@@ -216,6 +218,8 @@ void SystemPrinter::refreshPrinters() {
     // A printer's facts are asked again when next needed; the current
     // printer's setup is kept, not read again.
     facts_.clear();
+    // The network is looked at again when an earlier search has ended.
+    if (searchMsec_ > 0) searchNetwork(searchMsec_);
 }
 
 bool SystemPrinter::takeNetworkChanges() {
@@ -241,6 +245,10 @@ bool SystemPrinter::takeNetworkChanges() {
 void SystemPrinter::searchNetwork(int msec) {
     if (search_ && search_->running) return;
     takeNetworkChanges();  // what an earlier search found stays
+    searchMsec_ = msec;
+    // A search begun again confirms what an earlier one found: a printer
+    // missing from its first rounds left while nobody looked.
+    const QStringList present = network_;
     auto search = std::make_shared<Search>();
     // Runs on the event loop's thread, as the printer object's destructor
     // does, which clears it.
@@ -250,25 +258,52 @@ void SystemPrinter::searchNetwork(int msec) {
     search->running = true;
     search_ = search;
     QObject* loop = QCoreApplication::instance();
+    // Taken on the event loop's thread, where the list is read.
+    const auto report = [search, loop](const QString& name, bool gone) {
+        const std::lock_guard lock(search->mutex);
+        search->changes.emplace_back(name, gone);
+        if (!search->changed || !loop) return;
+        QMetaObject::invokeMethod(
+            loop,
+            [search] {
+                std::function<void()> changed;
+                {
+                    const std::lock_guard lock(search->mutex);
+                    changed = search->changed;
+                }
+                if (changed) changed();
+            },
+            Qt::QueuedConnection);
+    };
     try {
-        std::thread([search, msec, loop] {
-            print_queue::discover(msec, search->cancel, [search, loop](const QString& name, bool gone) {
-                const std::lock_guard lock(search->mutex);
-                search->changes.emplace_back(name, gone);
-                if (!search->changed || !loop) return;
-                // Taken on the event loop's thread, where the list is read.
-                QMetaObject::invokeMethod(
-                    loop,
-                    [search] {
-                        std::function<void()> changed;
-                        {
-                            const std::lock_guard lock(search->mutex);
-                            changed = search->changed;
-                        }
-                        if (changed) changed();
-                    },
-                    Qt::QueuedConnection);
-            });
+        std::thread([search, msec, report, present] {
+            // The print system's search reports a printer when it is
+            // announced, never when it leaves: it is run in rounds, and a
+            // printer that rounds stop seeing is reported gone.
+            using Clock = std::chrono::steady_clock;
+            NetworkPresence presence(present);
+            const Clock::time_point end = Clock::now() + std::chrono::milliseconds(msec);
+            while (!search->cancel) {
+                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+                if (left <= 0) break;
+                const int roundMs = static_cast<int>(std::min<long long>(kSearchRoundMs, left));
+                const Clock::time_point roundEnd = Clock::now() + std::chrono::milliseconds(roundMs);
+                print_queue::discover(roundMs, search->cancel, [&](const QString& name, bool gone) {
+                    if (gone) {
+                        presence.lost(name);
+                        report(name, true);
+                    } else if (presence.seen(name)) {
+                        report(name, false);
+                    }
+                });
+                // A search that could not be made returns at once: the
+                // round still lasts its time.
+                while (!search->cancel && Clock::now() < roundEnd) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+                if (search->cancel) break;
+                for (const QString& name : presence.endRound()) report(name, true);
+            }
             search->running = false;
         }).detach();
     } catch (const std::system_error&) {

@@ -89,7 +89,9 @@ public:
     // (after the queues, before the PDF printer) and drops it when it
     // leaves, unless it is the current printer; the printers listeners are
     // told on the event loop's thread. The search ends when the printer
-    // object goes.
+    // object goes. Once it has ended, refreshPrinters() begins it again for
+    // as long, and printers an earlier search found that are no longer
+    // announced are dropped then.
     void searchNetwork(int msec);
     // Searches the network on this thread until the printer `name` is found
     // or `msec` have passed; true when it is then among Printers(). Not
@@ -168,6 +170,10 @@ private:
 
     struct Search;
     std::shared_ptr<Search> search_;
+    int searchMsec_ = 0;  // how long the window's search lasts; 0 before one
+    // One round of the network search: a printer missing from rounds in a
+    // row has left (network_presence.h).
+    static constexpr int kSearchRoundMs = 5000;
 
     struct Job;
     std::unique_ptr<Job> job_;

@@ -1,12 +1,13 @@
 #include "support/temporary_simulator.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
-#include <QUuid>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QStandardPaths>
+#include <QThread>
+#include <QUuid>
 
 #include "support/cups_admin.h"
 
@@ -43,11 +44,15 @@ int freePort() {
     return port;
 }
 
-QString printerUri(int port) { return QStringLiteral("ipp://localhost:%1/ipp/print").arg(port); }
+QString printerUri(int port) {
+    return QStringLiteral("ipp://localhost:%1/ipp/print").arg(port);
+}
 
 }  // namespace
 
-TemporarySimulator::TemporarySimulator() { ready_ = start(); }
+TemporarySimulator::TemporarySimulator(Kind kind) : kind_(kind) {
+    ready_ = start();
+}
 
 bool TemporarySimulator::start() {
     const QString ippeveprinter = cupsToolPath(QStringLiteral("ippeveprinter"));
@@ -61,32 +66,56 @@ bool TemporarySimulator::start() {
         why_ = QStringLiteral("no free port or no temporary folder");
         return false;
     }
-    const QString name = QStringLiteral("VexTmpInk%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+    const bool announced = kind_ == Kind::AnnouncedWithoutQueue;
+    name_ = (announced ? QStringLiteral("VexTmpNet%1") : QStringLiteral("VexTmpInk%1"))
+                .arg(QUuid::createUuid().toString(QUuid::Id128).left(8));
+    QStringList arguments{QStringLiteral("-p"),
+                          QString::number(port_),
+                          QStringLiteral("-d"),
+                          dir_.path(),
+                          QStringLiteral("-c"),
+                          announced
+                              ? QStandardPaths::findExecutable(QStringLiteral("true"))
+                              : QStringLiteral(VEXMIRA_SOURCE_DIR "/scripts/ink-simulator-job"),
+                          QStringLiteral("-f"),
+                          QStringLiteral("application/pdf,image/pwg-raster,image/urf"),
+                          QStringLiteral("-s"),
+                          QStringLiteral("10,10"),
+                          QStringLiteral("-M"),
+                          QStringLiteral("Vexmira"),
+                          QStringLiteral("-m"),
+                          announced ? QStringLiteral("Net") : QStringLiteral("Ink")};
+    // Not announced, the printer is reached through its queue at localhost;
+    // announced, under the machine's own host name, as DNS-SD resolves it.
+    if (!announced)
+        arguments << QStringLiteral("-r") << QStringLiteral("off") << QStringLiteral("-n")
+                  << QStringLiteral("localhost");
+    arguments << name_;
     simulator_.setProcessChannelMode(QProcess::MergedChannels);
     simulator_.setStandardOutputFile(dir_.filePath(QStringLiteral("simulator.log")));
-    simulator_.start(ippeveprinter,
-                     {QStringLiteral("-p"), QString::number(port_), QStringLiteral("-d"), dir_.path(),
-                      QStringLiteral("-c"), QStringLiteral(VEXMIRA_SOURCE_DIR "/scripts/ink-simulator-job"),
-                      QStringLiteral("-f"), QStringLiteral("application/pdf,image/pwg-raster,image/urf"),
-                      QStringLiteral("-r"), QStringLiteral("off"), QStringLiteral("-n"), QStringLiteral("localhost"),
-                      QStringLiteral("-s"), QStringLiteral("10,10"), QStringLiteral("-M"), QStringLiteral("Vexmira"),
-                      QStringLiteral("-m"), QStringLiteral("Ink"), name});
+    simulator_.start(ippeveprinter, arguments);
     const auto answers = [&] {
-        return runCupsTool(ipptool, {QStringLiteral("-q"), QStringLiteral("-T"), QStringLiteral("2"), printerUri(port_),
-                                     QStringLiteral("get-printer-attributes.test")});
+        return runCupsTool(ipptool,
+                           {QStringLiteral("-q"), QStringLiteral("-T"), QStringLiteral("2"),
+                            printerUri(port_), QStringLiteral("get-printer-attributes.test")});
     };
     if (!simulator_.waitForStarted(5000) || !waitFor(10000, answers)) {
         why_ = QStringLiteral("ippeveprinter did not answer on port %1").arg(port_);
         return false;
     }
+    return announced || learnLevels();
+}
+
+bool TemporarySimulator::learnLevels() {
     QString output;
-    if (!runCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"), QStringLiteral("-v"),
-                                                 printerUri(port_), QStringLiteral("-m"), QStringLiteral("everywhere")},
+    if (!runCupsTool(QStringLiteral("lpadmin"),
+                     {QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
+                      printerUri(port_), QStringLiteral("-m"), QStringLiteral("everywhere")},
                      &output)) {
         why_ = QStringLiteral("lpadmin: ") + output;
         return false;
     }
-    queue_ = name;
+    queue_ = name_;
     // The print system learns the levels from a job only, and only when the
     // simulator has taken them in before the job's end was reported: the
     // first job can come too early, the next one then brings them.
