@@ -52,12 +52,16 @@ std::optional<QString> printSystemTrouble(const SystemPrinter& printer) {
 }
 
 // --print on the built-in PDF printer has no file to write: it needs a
-// print queue or an export.
-QString pdfPrinterCannotPrint() {
+// print queue or an export. `noDefault`: why the print system gives no
+// default queue, when that is how the PDF printer came to be chosen.
+QString pdfPrinterCannotPrint(const std::optional<QString>& noDefault = std::nullopt) {
+    QString reason = noDefault.value_or(QString());
+    while (reason.endsWith(QLatin1Char('.')) || reason.endsWith(QChar(0x3002))) reason.chop(1);  // "." or "。"
+    const QString why = noDefault ? QStringLiteral(" (no default print queue: %1)").arg(reason) : QString();
     return QStringLiteral(
-        "--print needs a print queue: the built-in printer \"%1\" only writes files. Give "
+        "--print needs a print queue%1: the built-in printer \"%2\" only writes files. Give "
         "--printer with a CUPS queue, or use --export FILE.pdf")
-        .arg(SystemPrinter::pdfPrinterName());
+        .arg(why, SystemPrinter::pdfPrinterName());
 }
 
 void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
@@ -78,9 +82,8 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
             // No queue to fall back on: say why, the print system's reason
             // first when it cannot be reached.
             const std::optional<QString> reason = printSystemTrouble(printer);
-            throw PrinterError(reason ? QStringLiteral("%1\n%2")
-                                            .arg(*reason, pdfPrinterCannotPrint())
-                                      : pdfPrinterCannotPrint());
+            throw PrinterError(reason ? QStringLiteral("%1\n%2").arg(*reason, pdfPrinterCannotPrint())
+                                      : pdfPrinterCannotPrint(print_queue::noDefaultReason()));
         }
     }
     if (const std::optional<QString> paper = commandLine.paper()) {

@@ -516,6 +516,16 @@ std::optional<QString> unreachableReason() {
     return std::nullopt;
 }
 
+std::optional<QString> noDefaultReason() {
+    const char* why = nullptr;
+    const cups_library::Functions* f = cups_library::load(&why);
+    if (!f) return QString::fromLocal8Bit(why ? why : "libcups.so.2");
+    cups_dest_t* dest = f->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    if (!dest) return lastCupsError(*f);
+    f->freeDests(1, dest);
+    return std::nullopt;
+}
+
 void setAfterJobCreatedHook(std::function<void(int jobId)> hook) {
     afterJobCreated() = std::move(hook);
 }

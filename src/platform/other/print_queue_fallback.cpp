@@ -63,6 +63,11 @@ std::optional<QString> unreachableReason() {
     return QStringLiteral("この環境には印刷システムがありません");
 }
 
+std::optional<QString> noDefaultReason() {
+    if (!QPrinterInfo::defaultPrinter().isNull()) return std::nullopt;
+    return QStringLiteral("既定のプリンタがありません");
+}
+
 void setAfterJobCreatedHook(std::function<void(int jobId)> /*hook*/) {}
 
 }  // namespace vex::print_queue

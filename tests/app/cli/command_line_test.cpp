@@ -9,6 +9,7 @@
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
 #include "support/cups_admin.h"
+#include "support/environment_guard.h"
 #include "support/print_queue_output.h"
 #include "support/cli_sheet_test.h"
 #include "support/program_run.h"
@@ -246,6 +247,24 @@ TEST_F(Program, UnknownPrinterIsABadValueOnlyWhenThePrintSystemAnswers) {
     EXPECT_TRUE(unknown.err.startsWith(QStringLiteral("vexmira: no printer named 'NoSuchQueue'")))
         << unknown.err.toStdString();
     EXPECT_TRUE(unknown.err.contains(QStringLiteral("VexPDF"))) << unknown.err.toStdString();
+}
+
+TEST_F(Program, PrintWithADefaultThatDoesNotExistSaysWhy) {
+    QString queues;
+    if (!test::runCupsTool(QStringLiteral("lpstat"), {QStringLiteral("-p")}, &queues) ||
+        !queues.contains(QStringLiteral("VexPDF")))
+        return test::printSystemMissing("no CUPS test queue VexPDF; run scripts/print-queue-up");
+    // The user's setting names a default printer that was removed: the
+    // print system's own reason is given, not only that the PDF printer
+    // cannot print; nothing is printed.
+    const test::EnvironmentGuard lpdest("LPDEST", "VexRemovedDefault");
+    const ProgramRun refused = runVexmira({QStringLiteral("--print")}, false, dir.path());
+    EXPECT_EQ(refused.status, 1) << refused.err.toStdString();
+    const QStringList said = lines(refused.err);
+    ASSERT_EQ(said.size(), 1) << refused.err.toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral("no default print queue: "))) << refused.err.toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral("LPDEST"))) << refused.err.toStdString();
+    EXPECT_TRUE(said.front().contains(QStringLiteral("--printer with a CUPS queue"))) << refused.err.toStdString();
 }
 
 TEST_F(Program, FailedActionGivesTheErrorReportAndStatusOne) {
