@@ -551,7 +551,12 @@ void SystemPrinter::BeginDoc() {
     job->queue = names().at(index_);
     job->title = title_;
     const MediaSize& sheet = paper();
-    job->options.paper = {sheet.media, sheet.width * 72.0 / 2540.0, sheet.length * 72.0 / 2540.0};
+    // The job names the paper by its size ("iso_dl_110x220mm"), not by the
+    // printer's key for one of its rows ("iso_dl_110x220mm_by-pass-tray"):
+    // a queue without a driver passes the name on to the printer, which
+    // takes only size names.
+    job->options.paper = {paper_catalogue::pwgName(sheet.media), sheet.width * 72.0 / 2540.0,
+                          sheet.length * 72.0 / 2540.0};
     job->options.colorMode = setup_.colorMode;
     job->options.quality = setup_.quality;
     if (isPdfPrinter()) {

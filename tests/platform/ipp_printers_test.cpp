@@ -57,6 +57,13 @@ const PrinterKind kNetworkPrinter{"NetworkPrinterWithoutQueue", "VexIPPNet", "ip
                                   "VexIPPNet", true, "color", {"na_legal_8.5x14in", 21590, 35560}};
 const PrinterKind kCupsPdfQueue{"CupsPdfQueueWithMargins", "VexPDFMargins", "ipp://localhost/printers/VexPDFMargins",
                                 "", false, "color", {"iso_a5_148x210mm", 14800, 21000}};
+// Two print queues that name no papers of their own: a queue without a
+// driver, whose jobs pass on unchanged to the printer behind it, and a class
+// whose member prints its jobs. Their figures are those printers' own.
+const PrinterKind kQueueWithoutDriver{"QueueWithoutDriver", "VexIPPRaw", "ipp://localhost:8631/ipp/print",
+                                      "VexIPPMono", false, "monochrome", {"iso_dl_110x220mm", 11000, 22000}};
+const PrinterKind kClass{"ClassOfACupsPdfQueue", "VexClass", "ipp://localhost/printers/VexPDFMargins", "", false,
+                         "color", {"iso_a5_148x210mm", 14800, 21000}};
 
 // How long a network printer is looked for, and a job waited for.
 constexpr int kSearchMs = 20000;
@@ -250,7 +257,8 @@ TEST_P(PrinterFacts, InformationFileShowsThemWithOrWithoutATemporaryFolder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PrinterFacts,
-                         ::testing::Values(kMonoQueue, kColourQueue, kNetworkPrinter, kCupsPdfQueue),
+                         ::testing::Values(kMonoQueue, kColourQueue, kNetworkPrinter, kCupsPdfQueue,
+                                           kQueueWithoutDriver, kClass),
                          [](const ::testing::TestParamInfo<PrinterKind>& info) {
                              return std::string(info.param.testName);
                          });
@@ -289,6 +297,16 @@ class PrinterJobs : public IppPrinterTest {
         const std::optional<test::IppMediaRow> row = rowOf(*attributes_, paper);
         return row ? QSize(row->width, row->length) : QSize();
     }
+
+    // The size a job asked for: its media-col, else the printer's row of
+    // the media keyword it gave.
+    QSize sizeOf(const test::IppJob& job) const {
+        if (job.width > 0) return QSize(job.width, job.length);
+        for (const test::IppMediaRow& row : attributes_->media) {
+            if (!job.media.isEmpty() && row.sizeName == job.media) return QSize(row.width, row.length);
+        }
+        return QSize();
+    }
 };
 
 TEST_P(PrinterJobs, EachJobAsksForThePaperColourModeAndQualityChosen) {
@@ -317,7 +335,7 @@ TEST_P(PrinterJobs, EachJobAsksForThePaperColourModeAndQualityChosen) {
         SCOPED_TRACE(c.options.join(QLatin1Char(' ')).toStdString());
         const std::optional<test::IppJob> job = print(c.options);
         if (!job) continue;
-        EXPECT_EQ(QSize(job->width, job->length), sizeOf(c.paper));
+        EXPECT_EQ(sizeOf(*job), sizeOf(c.paper));
         EXPECT_EQ(job->colorMode, c.colorMode);
         EXPECT_EQ(job->quality, c.quality);
     }
@@ -341,7 +359,7 @@ TEST_P(PrinterJobs, LandscapeSheetArrivesTurnedCounterClockwiseOnPortraitPaper) 
         print({QStringLiteral("--paper"), QStringLiteral("A4"), QStringLiteral("--orientation"),
                QStringLiteral("landscape")});
     ASSERT_TRUE(job);
-    EXPECT_EQ(QSize(job->width, job->length), sizeOf(kA4));
+    EXPECT_EQ(sizeOf(*job), sizeOf(kA4));
     const QString document = test::ippJobDocument(
         test::ippDocumentsRoot() + QLatin1Char('/') + QLatin1String(GetParam().documents), job->id, kJobMs);
     ASSERT_FALSE(document.isEmpty()) << "the printer kept no document of job " << job->id;
@@ -367,7 +385,8 @@ TEST_P(PrinterJobs, LandscapeSheetArrivesTurnedCounterClockwiseOnPortraitPaper) 
     EXPECT_GT(lowerLeft, upperLeft) << "header ink in the lower half " << lowerLeft << ", upper half " << upperLeft;
 }
 
-INSTANTIATE_TEST_SUITE_P(Simulators, PrinterJobs, ::testing::Values(kMonoQueue, kColourQueue, kNetworkPrinter),
+INSTANTIATE_TEST_SUITE_P(Simulators, PrinterJobs,
+                         ::testing::Values(kMonoQueue, kColourQueue, kNetworkPrinter, kQueueWithoutDriver),
                          [](const ::testing::TestParamInfo<PrinterKind>& info) {
                              return std::string(info.param.testName);
                          });

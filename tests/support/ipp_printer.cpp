@@ -158,6 +158,7 @@ std::optional<QList<IppJob>> ippJobs(const QString& uri) {
         job.length = member(fields.at(2), "y-dimension");
         job.colorMode = fields.at(3);
         job.quality = fields.at(4);
+        if (fields.size() > 5) job.media = fields.at(5);
         if (job.id > 0) jobs << job;
     }
     return jobs;

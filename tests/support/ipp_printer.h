@@ -49,6 +49,7 @@ struct IppJob {
     QString state;  // "pending", "processing", "completed", ...
     int width = 0;  // media-col's media-size, hundredths of a millimetre
     int length = 0;
+    QString media;  // the media keyword, when the job gave one
     QString colorMode;
     QString quality;
 };

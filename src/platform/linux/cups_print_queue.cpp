@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -17,6 +19,7 @@
 #include "platform/linux/cups_access.h"
 #include "platform/linux/cups_library.h"
 #include "platform/print_queue.h"
+#include "platform/printer_status.h"
 
 namespace vex::print_queue {
 
@@ -322,35 +325,29 @@ QStringList keywords(const cups_library::Functions& f, ipp_attribute_t* attr) {
 
 }  // namespace
 
-Facts facts(const QString& printer) {
-    const cups_library::Functions& f = cupsFunctions();
-    Destination destination(f, printer);
-    if (!destination.dest() || !destination.info()) {
-        throw PrinterError(QStringLiteral("プリンタ %1 の情報を読めません: %2").arg(printer, lastCupsError(f)));
-    }
-    cups_dest_t* dest = destination.dest();
-    cups_dinfo_t* info = destination.info();
+namespace {
+
+// What a destination's facts say of its papers, resolution, colour modes
+// and qualities; no papers when it names none.
+Facts readFacts(const cups_library::Functions& f, http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
     Facts result;
-    const int count = f.getDestMediaCount(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
+    const int count = f.getDestMediaCount(http, dest, info, CUPS_MEDIA_FLAGS_DEFAULT);
     for (int i = 0; i < count; ++i) {
         cups_size_t size{};
-        if (!f.getDestMediaByIndex(CUPS_HTTP_DEFAULT, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
+        if (!f.getDestMediaByIndex(http, dest, info, i, CUPS_MEDIA_FLAGS_DEFAULT, &size)) continue;
         result.media.append(MediaSize{QString::fromUtf8(size.media), size.width, size.length, size.left,
                                       size.bottom, size.right, size.top});
-    }
-    if (result.media.isEmpty()) {
-        throw PrinterError(QStringLiteral("プリンタ %1 が用紙を知らせません: %2").arg(printer, lastCupsError(f)));
     }
     // The paper the user set for the queue, else the printer's default
     // (the library's own default ignores the printer's and takes Letter).
     if (const char* media = f.getOption("media", dest->num_options, dest->options)) {
         result.defaultMedia = QString::fromUtf8(media);
-    } else if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media")) {
+    } else if (ipp_attribute_t* attr = f.findDestDefault(http, dest, info, "media")) {
         if (const char* media = f.ippGetString(attr, 0, nullptr)) result.defaultMedia = QString::fromUtf8(media);
     }
     // Its size as well: a print system may give the default paper's size
     // but no name for it.
-    if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media-col")) {
+    if (ipp_attribute_t* attr = f.findDestDefault(http, dest, info, "media-col")) {
         ipp_t* col = f.ippGetCollection(attr, 0);
         ipp_attribute_t* size = col ? f.ippFindAttribute(col, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
         ipp_t* dimensions = size ? f.ippGetCollection(size, 0) : nullptr;
@@ -361,28 +358,128 @@ Facts facts(const QString& printer) {
             result.defaultLength = f.ippGetInteger(y, 0);
         }
     }
-    if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution")) {
+    if (ipp_attribute_t* attr = f.findDestDefault(http, dest, info, "printer-resolution")) {
         int yres = 0;
         ipp_res_t units = IPP_RES_PER_INCH;
         const int xres = f.ippGetResolution(attr, 0, &yres, &units);
         result.resolution = resolutionPerInch(xres, yres, units == IPP_RES_PER_CM);
     }
-    result.colorModes = keywords(f, f.findDestSupported(CUPS_HTTP_DEFAULT, dest, info, "print-color-mode"));
-    const QStringList colorDefault =
-        keywords(f, f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "print-color-mode"));
+    result.colorModes = keywords(f, f.findDestSupported(http, dest, info, "print-color-mode"));
+    const QStringList colorDefault = keywords(f, f.findDestDefault(http, dest, info, "print-color-mode"));
     if (!colorDefault.isEmpty()) result.defaultColorMode = colorDefault.first();
-    if (ipp_attribute_t* attr = f.findDestSupported(CUPS_HTTP_DEFAULT, dest, info, "print-quality")) {
+    if (ipp_attribute_t* attr = f.findDestSupported(http, dest, info, "print-quality")) {
         for (int i = 0; i < f.ippGetCount(attr); ++i) {
             const QString quality = qualityKeyword(f.ippGetInteger(attr, i));
             if (!quality.isEmpty()) result.qualities << quality;
         }
     }
-    if (ipp_attribute_t* attr = f.findDestDefault(CUPS_HTTP_DEFAULT, dest, info, "print-quality")) {
+    if (ipp_attribute_t* attr = f.findDestDefault(http, dest, info, "print-quality")) {
         result.defaultQuality = qualityKeyword(f.ippGetInteger(attr, 0));
     }
-    recentDestination().keep(f, printer, destination);
     return result;
 }
+
+QString destOption(const cups_library::Functions& f, const cups_dest_t& dest, const char* name) {
+    const char* value = f.getOption(name, dest.num_options, dest.options);
+    return value ? QString::fromUtf8(value) : QString();
+}
+
+bool isClass(const cups_library::Functions& f, const cups_dest_t& dest) {
+    return (destOption(f, dest, "printer-type").toULong() & CUPS_PRINTER_CLASS) != 0;
+}
+
+// The printers of a class, as the print system lists them.
+QStringList classMembers(const cups_library::Functions& f, const cups_dest_t& dest) {
+    const QByteArray uri = destOption(f, dest, "printer-uri-supported").toUtf8();
+    if (uri.isEmpty()) return {};
+    ipp_t* request = f.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    static const char* const wanted[] = {"member-names"};
+    f.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 1, nullptr, wanted);
+    ipp_t* response = f.doRequest(CUPS_HTTP_DEFAULT, request, "/");  // takes the request
+    if (!response) return {};
+    const QStringList members = keywords(f, f.ippFindAttribute(response, "member-names", IPP_TAG_NAME));
+    f.ippDelete(response);
+    return members;
+}
+
+// How long the printer behind a queue without papers is given to answer.
+constexpr int kDeviceAnswerMs = 10000;
+
+// A queue without a driver passes its jobs on unchanged: the printer at its
+// device address (IPP, or a printer announced on the network) says itself
+// what papers it takes. Throws with the reason when it cannot be asked.
+Facts deviceFacts(const cups_library::Functions& f, const QString& printer, const QString& device) {
+    PrinterStatus described;
+    described.deviceUri = device;
+    if (device.isEmpty() || !canAskDevice(described)) {
+        throw PrinterError(QStringLiteral("接続先 %1 には尋ねられません").arg(device));
+    }
+    cups_dest_t* copy = copyDestination(f, printer);
+    if (!copy) throw PrinterError(lastCupsError(f));
+    const std::unique_ptr<cups_dest_t, std::function<void(cups_dest_t*)>> dest(
+        copy, [&f](cups_dest_t* d) { f.freeDests(1, d); });
+    char resource[1024] = {};
+    http_t* http = f.connectDest(copy, CUPS_DEST_FLAGS_DEVICE, kDeviceAnswerMs, nullptr, resource, sizeof resource,
+                                 nullptr, nullptr);
+    // CUPS 2.4 hands back a connection even when it could not connect.
+    if (!http || f.httpGetFd(http) < 0) {
+        const QString reason = lastCupsError(f);
+        if (http) f.httpClose(http);
+        throw PrinterError(QStringLiteral("%1 に接続できません: %2").arg(device, reason));
+    }
+    const std::unique_ptr<http_t, decltype(f.httpClose)> connection(http, f.httpClose);
+    // The facts are asked of the printer's own address (the library has put
+    // the resolved one of an announced printer in the device address): the
+    // library would otherwise take the queue's address on a printer that
+    // listens on the print system's port.
+    const QByteArray resolved = destOption(f, *copy, "device-uri").toUtf8();
+    copy->num_options = f.addOption("printer-uri-supported", resolved.constData(), copy->num_options, &copy->options);
+    cups_dinfo_t* info = f.copyDestInfo(http, copy);
+    if (!info) throw PrinterError(QStringLiteral("%1 が答えません: %2").arg(device, lastCupsError(f)));
+    Facts result = readFacts(f, http, copy, info);
+    f.freeDestInfo(info);
+    if (result.media.isEmpty()) throw PrinterError(QStringLiteral("%1 も用紙を知らせません").arg(device));
+    return result;
+}
+
+Facts factsOf(const cups_library::Functions& f, const QString& printer, int depth) {
+    Destination destination(f, printer);
+    if (!destination.dest() || !destination.info()) {
+        throw PrinterError(QStringLiteral("プリンタ %1 の情報を読めません: %2").arg(printer, lastCupsError(f)));
+    }
+    Facts result = readFacts(f, CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
+    if (!result.media.isEmpty()) {
+        recentDestination().keep(f, printer, destination);
+        return result;
+    }
+    // A class names no papers of its own; its members print its jobs, and
+    // the first that answers speaks for it (as the print system takes the
+    // first member's driver for a class).
+    QString why;
+    if (isClass(f, *destination.dest())) {
+        const QStringList members = depth < 2 ? classMembers(f, *destination.dest()) : QStringList();
+        why = QStringLiteral("クラスのメンバーから読めません");
+        for (const QString& member : members) {
+            try {
+                return factsOf(f, member, depth + 1);
+            } catch (const PrinterError& error) {
+                why = error.message();
+            }
+        }
+    } else {
+        try {
+            return deviceFacts(f, printer, destOption(f, *destination.dest(), "device-uri"));
+        } catch (const PrinterError& error) {
+            why = QStringLiteral("ドライバのないキューで、%1").arg(error.message());
+        }
+    }
+    throw PrinterError(QStringLiteral("プリンタ %1 が用紙を知らせません: %2").arg(printer, why));
+}
+
+}  // namespace
+
+Facts facts(const QString& printer) { return factsOf(cupsFunctions(), printer, 0); }
 
 namespace {
 
