@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "platform/error.h"
-#include "platform/network_presence.h"
 #include "platform/file_access.h"
+#include "platform/network_presence.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
 #include "platform/print_system_wait.h"

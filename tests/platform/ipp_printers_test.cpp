@@ -6,6 +6,8 @@
 // job with what the printer received.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QMap>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
@@ -390,6 +392,32 @@ INSTANTIATE_TEST_SUITE_P(Simulators, PrinterJobs,
                          [](const ::testing::TestParamInfo<PrinterKind>& info) {
                              return std::string(info.param.testName);
                          });
+
+// A queue without a driver whose printer cannot be asked (a raw socket
+// address) names no papers: the command line says so in one line that names
+// the queue and where it prints, exit status 1, and writes no file, rather
+// than report made-up figures.
+TEST(QueueWithoutPapers, AQueueWhosePrinterCannotBeAskedSaysWhy) {
+    const QString name = QStringLiteral("VexTmpNoPapers%1").arg(QCoreApplication::applicationPid());
+    QString output;
+    if (!test::runCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), name, QStringLiteral("-E"),
+                                                       QStringLiteral("-v"), QStringLiteral("socket://127.0.0.1:9")},
+                           &output)) {
+        return test::printSystemMissing(("lpadmin: " + output + whatToRun()).toStdString());
+    }
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("info.inf"));
+    const test::ProgramRun run =
+        runVexmira({QStringLiteral("--info"), file, QStringLiteral("--printer"), name}, dir.path());
+    test::runCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name});
+    EXPECT_EQ(run.status, 1) << run.err.toStdString();
+    const QStringList lines = run.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(lines.constFirst().contains(name)) << run.err.toStdString();
+    EXPECT_TRUE(lines.constFirst().contains(QStringLiteral("socket://127.0.0.1:9"))) << run.err.toStdString();
+    EXPECT_FALSE(lines.constFirst().contains(QStringLiteral("successful-ok"))) << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(file));
+}
 
 // A colour mode or quality the printer does not support, or one the program
 // does not know, is a bad value: one line naming what the printer supports,
