@@ -37,13 +37,15 @@ std::optional<Queues> namedQueue(const QString& name);
 
 // Looks for printers on the network that have no queue (IPP Everywhere
 // printers announced by DNS-SD) for up to `msec` milliseconds or until
-// `cancel` is set, and reports each as it is found (gone: false) or as it
-// leaves (gone: true), possibly more than once. The reports come on the
-// calling thread, which the search holds. A printer found here can then be
-// named to every function below; the print system makes a temporary queue
-// for it when its facts are first asked.
+// `cancel` is set, and reports each once as it is found (gone: false) and
+// once as it leaves (gone: true). `present`: the printers an earlier search
+// found, reported only when they are found to have left. The reports come
+// on the calling thread, which the search holds. A printer found here can
+// then be named to every function below; the print system makes a
+// temporary queue for it when its facts are first asked.
 using DiscoveryReport = std::function<void(const QString& name, bool gone)>;
-void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& report);
+void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& report,
+              const QStringList& present = {});
 
 // A resolution in dots per inch (horizontal, vertical); {0, 0} when the
 // printer does not say.
@@ -85,9 +87,10 @@ struct JobPaper {
     double heightPt = 0;
 };
 
-// The value of the job's "media" option: the paper's name, or a custom
-// size written as the print system reads one ("Custom.WIDTHxHEIGHT" in
-// points) when it has none.
+// The value of the job's "media" option: the paper's size name (the PWG
+// name at the front of a printer's key for a row, else the name as it is),
+// or a custom size written as the print system reads one
+// ("Custom.WIDTHxHEIGHT" in points) when it has none.
 QString mediaOption(const JobPaper& paper);
 
 // What a job asks of the printer beside its document: the paper, and the

@@ -7,7 +7,6 @@
 #include <QPdfWriter>
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -19,7 +18,6 @@
 
 #include "platform/error.h"
 #include "platform/file_access.h"
-#include "platform/network_presence.h"
 #include "platform/painter_canvas.h"
 #include "platform/print_queue.h"
 #include "platform/print_system_wait.h"
@@ -277,33 +275,7 @@ void SystemPrinter::searchNetwork(int msec) {
     };
     try {
         std::thread([search, msec, report, present] {
-            // The print system's search reports a printer when it is
-            // announced, never when it leaves: it is run in rounds, and a
-            // printer that rounds stop seeing is reported gone.
-            using Clock = std::chrono::steady_clock;
-            NetworkPresence presence(present);
-            const Clock::time_point end = Clock::now() + std::chrono::milliseconds(msec);
-            while (!search->cancel) {
-                const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
-                if (left <= 0) break;
-                const int roundMs = static_cast<int>(std::min<long long>(kSearchRoundMs, left));
-                const Clock::time_point roundEnd = Clock::now() + std::chrono::milliseconds(roundMs);
-                print_queue::discover(roundMs, search->cancel, [&](const QString& name, bool gone) {
-                    if (gone) {
-                        presence.lost(name);
-                        report(name, true);
-                    } else if (presence.seen(name)) {
-                        report(name, false);
-                    }
-                });
-                // A search that could not be made returns at once: the
-                // round still lasts its time.
-                while (!search->cancel && Clock::now() < roundEnd) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-                }
-                if (search->cancel) break;
-                for (const QString& name : presence.endRound()) report(name, true);
-            }
+            print_queue::discover(msec, search->cancel, report, present);
             search->running = false;
         }).detach();
     } catch (const std::system_error&) {
@@ -551,12 +523,7 @@ void SystemPrinter::BeginDoc() {
     job->queue = names().at(index_);
     job->title = title_;
     const MediaSize& sheet = paper();
-    // The job names the paper by its size ("iso_dl_110x220mm"), not by the
-    // printer's key for one of its rows ("iso_dl_110x220mm_by-pass-tray"):
-    // a queue without a driver passes the name on to the printer, which
-    // takes only size names.
-    job->options.paper = {paper_catalogue::pwgName(sheet.media), sheet.width * 72.0 / 2540.0,
-                          sheet.length * 72.0 / 2540.0};
+    job->options.paper = {sheet.media, sheet.width * 72.0 / 2540.0, sheet.length * 72.0 / 2540.0};
     job->options.colorMode = setup_.colorMode;
     job->options.quality = setup_.quality;
     if (isPdfPrinter()) {

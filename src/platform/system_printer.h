@@ -171,9 +171,6 @@ private:
     struct Search;
     std::shared_ptr<Search> search_;
     int searchMsec_ = 0;  // how long the window's search lasts; 0 before one
-    // One round of the network search: a printer missing from rounds in a
-    // row has left (network_presence.h).
-    static constexpr int kSearchRoundMs = 5000;
 
     struct Job;
     std::unique_ptr<Job> job_;

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QTest>
 #include <QThread>
 
 #include "platform/system_printer.h"
@@ -14,21 +14,10 @@
 namespace vex {
 namespace {
 
-// Long enough for avahi-daemon to pass an announcement or a withdrawal on.
+// Long enough for avahi-daemon to pass an announcement or a withdrawal on
+// (the search's findings are taken in on the event loop, which the wait
+// runs).
 constexpr int kSeenMs = 30000;
-
-// Runs the event loop (where the search's findings are taken in) until
-// `done` or `ms` have passed.
-template <typename Done>
-bool pumpUntil(int ms, Done done) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 class NetworkPrinters : public ::testing::Test {
   protected:
@@ -53,7 +42,7 @@ TEST_F(NetworkPrinters, APrinterJoinsTheListWhenFoundAndLeavesItWhenItGoes) {
     if (!simulator.ready()) return;
     ASSERT_FALSE(listed());
     printer.searchNetwork(5 * kSeenMs);
-    ASSERT_TRUE(pumpUntil(kSeenMs, [&] { return listed(); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(); }, kSeenMs))
         << "not found; printers: " << printer.Printers().join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(printer.isNetworkPrinter(index()));
     EXPECT_EQ(printer.Printers().constLast(), SystemPrinter::pdfPrinterName());
@@ -61,7 +50,7 @@ TEST_F(NetworkPrinters, APrinterJoinsTheListWhenFoundAndLeavesItWhenItGoes) {
 
     const int toldBefore = told;
     simulator.stop();
-    EXPECT_TRUE(pumpUntil(kSeenMs, [&] { return !listed(); }))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(); }, kSeenMs))
         << "still listed: " << printer.Printers().join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(told, toldBefore);
 }
@@ -72,13 +61,13 @@ TEST_F(NetworkPrinters, APrinterJoinsTheListWhenFoundAndLeavesItWhenItGoes) {
 TEST_F(NetworkPrinters, ThePrinterInUseStaysChosenWhenItGoes) {
     if (!simulator.ready()) return;
     printer.searchNetwork(5 * kSeenMs);
-    ASSERT_TRUE(pumpUntil(kSeenMs, [&] { return listed(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed(); }, kSeenMs));
     printer.SetPrinterIndex(index());
     printer.setPaperName(QStringLiteral("A5"));
     simulator.stop();
     // The withdrawal is taken in: no longer a printer on the network, yet
     // still listed and chosen.
-    EXPECT_TRUE(pumpUntil(kSeenMs, [&] { return !printer.isNetworkPrinter(index()); }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !printer.isNetworkPrinter(index()); }, kSeenMs));
     ASSERT_TRUE(listed());
     EXPECT_EQ(printer.Printers().at(printer.PrinterIndex()), simulator.name());
     EXPECT_EQ(printer.currentPaperName(), QStringLiteral("A5"));
@@ -96,9 +85,9 @@ TEST_F(NetworkPrinters, AFreshReadingOfTheListSearchesAgainAfterTheSearchEnded) 
     test::TemporarySimulator later(test::TemporarySimulator::Kind::AnnouncedWithoutQueue);
     if (!later.ready()) return test::printSystemMissing(later.why().toStdString());
     const auto laterListed = [&] { return printer.Printers().contains(later.name()); };
-    EXPECT_FALSE(pumpUntil(3000, laterListed)) << "found by a search that should have ended";
+    EXPECT_FALSE(QTest::qWaitFor(laterListed, 3000)) << "found by a search that should have ended";
     printer.refreshPrinters();
-    EXPECT_TRUE(pumpUntil(kSeenMs, laterListed))
+    EXPECT_TRUE(QTest::qWaitFor(laterListed, kSeenMs))
         << "not found; printers: " << printer.Printers().join(QStringLiteral(", ")).toStdString();
 }
 

@@ -4,9 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QStandardPaths>
-#include <QThread>
+#include <QTest>
 #include <QUuid>
 
 #include "support/cups_admin.h"
@@ -14,17 +13,6 @@
 namespace vex::test {
 
 namespace {
-
-// Waits up to `ms` for `done`, looking every tenth of a second.
-template <typename Done>
-bool waitFor(int ms, Done done) {
-    const QDeadlineTimer deadline(ms);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(100);
-    }
-    return true;
-}
 
 // A port nothing listens on now: the system's choice for a socket bound to
 // port 0, released again.
@@ -99,7 +87,7 @@ bool TemporarySimulator::start() {
                            {QStringLiteral("-q"), QStringLiteral("-T"), QStringLiteral("2"),
                             printerUri(port_), QStringLiteral("get-printer-attributes.test")});
     };
-    if (!simulator_.waitForStarted(5000) || !waitFor(10000, answers)) {
+    if (!simulator_.waitForStarted(5000) || !QTest::qWaitFor(answers, 10000)) {
         why_ = QStringLiteral("ippeveprinter did not answer on port %1").arg(port_);
         return false;
     }
@@ -133,7 +121,7 @@ bool TemporarySimulator::learnLevels() {
             why_ = QStringLiteral("lp could not print on %1").arg(queue_);
             return false;
         }
-        waitFor(10000, levelsKnown);
+        (void)QTest::qWaitFor(levelsKnown, 10000);  // checked after the loop
     }
     if (!levelsKnown()) {
         why_ = QStringLiteral("%1 did not learn its ink levels from three jobs").arg(queue_);

@@ -4,10 +4,8 @@
 // libcups is loaded when first needed (cups_library.h).
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -18,6 +16,7 @@
 #include "platform/error.h"
 #include "platform/linux/cups_access.h"
 #include "platform/linux/cups_library.h"
+#include "platform/network_presence.h"
 #include "platform/print_queue.h"
 #include "platform/printer_status.h"
 
@@ -233,10 +232,8 @@ std::optional<Queues> namedQueue(const QString& name) {
         cups_dest_t* dest = f->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
         if (!dest) return std::nullopt;
         // A printer found on the network is no queue: the whole list decides.
-        const char* type = f->getOption("printer-type", dest->num_options, dest->options);
-        const unsigned long bits = type ? std::strtoul(type, nullptr, 10) : 0;
         std::optional<Queues> result;
-        if (!(bits & CUPS_PRINTER_DISCOVERED)) {
+        if (!(printerType(*f, *dest) & CUPS_PRINTER_DISCOVERED)) {
             result.emplace();
             result->names << destinationName(*dest);
             result->defaultName = result->names.constFirst();
@@ -272,6 +269,10 @@ std::optional<Queues> namedQueue(const QString& name) {
 
 namespace {
 
+// One round of the search: a printer missing from rounds in a row has left
+// (network_presence.h).
+constexpr int kSearchRoundMs = 5000;
+
 struct Search {
     const cups_library::Functions* f;
     const std::atomic<bool>* cancel;
@@ -281,10 +282,8 @@ struct Search {
 
 int searchReport(void* data, unsigned flags, cups_dest_t* dest) {
     auto& search = *static_cast<Search*>(data);
-    const char* type = search.f->getOption("printer-type", dest->num_options, dest->options);
-    const unsigned long bits = type ? std::strtoul(type, nullptr, 10) : 0;
     // Only the printers that have no queue are the search's own.
-    if (!search.cancel->load() && (bits & CUPS_PRINTER_DISCOVERED) && !dest->instance) {
+    if (!search.cancel->load() && (printerType(*search.f, *dest) & CUPS_PRINTER_DISCOVERED) && !dest->instance) {
         const bool gone = (flags & CUPS_DEST_FLAGS_REMOVED) != 0;
         if (!gone) networkPrinters().remember(*search.f, *dest);
         (*search.report)(QString::fromUtf8(dest->name), gone);
@@ -295,12 +294,40 @@ int searchReport(void* data, unsigned flags, cups_dest_t* dest) {
 
 }  // namespace
 
-void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& report) {
+void discover(int msec, const std::atomic<bool>& cancel, const DiscoveryReport& report, const QStringList& present) {
     const cups_library::Functions* f = cups_library::load();
     if (!f || msec <= 0) return;
-    Search search{f, &cancel, &report};
-    f->enumDests(CUPS_DEST_FLAGS_NONE, msec, &search.stop, CUPS_PRINTER_DISCOVERED, CUPS_PRINTER_DISCOVERED,
-                 &searchReport, &search);
+    // The library reports a printer when it is announced but never when it
+    // leaves (CUPS 2.4 ignores the service discovery daemon's removals): the
+    // search runs in rounds, and a printer that rounds stop seeing has left.
+    NetworkPresence presence(present);
+    const DiscoveryReport track = [&](const QString& name, bool gone) {
+        if (gone) {
+            presence.lost(name);
+            report(name, true);
+        } else if (presence.seen(name)) {
+            report(name, false);
+        }
+    };
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(msec);
+    while (!cancel) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count();
+        if (left <= 0) break;
+        const int roundMs = static_cast<int>(std::min<long long>(kSearchRoundMs, left));
+        const Clock::time_point roundEnd = Clock::now() + std::chrono::milliseconds(roundMs);
+        Search search{f, &cancel, &track};
+        f->enumDests(CUPS_DEST_FLAGS_NONE, roundMs, &search.stop, CUPS_PRINTER_DISCOVERED, CUPS_PRINTER_DISCOVERED,
+                     &searchReport, &search);
+        if (cancel) break;
+        for (const QString& name : presence.endRound()) report(name, true);
+        if (roundEnd >= end) break;
+        // A search that could not be made returns at once: the round still
+        // lasts its time before the next one.
+        while (!cancel && Clock::now() < roundEnd) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
 }
 
 namespace {
@@ -379,15 +406,6 @@ Facts readFacts(const cups_library::Functions& f, http_t* http, cups_dest_t* des
     return result;
 }
 
-QString destOption(const cups_library::Functions& f, const cups_dest_t& dest, const char* name) {
-    const char* value = f.getOption(name, dest.num_options, dest.options);
-    return value ? QString::fromUtf8(value) : QString();
-}
-
-bool isClass(const cups_library::Functions& f, const cups_dest_t& dest) {
-    return (destOption(f, dest, "printer-type").toULong() & CUPS_PRINTER_CLASS) != 0;
-}
-
 // The printers of a class, as the print system lists them.
 QStringList classMembers(const cups_library::Functions& f, const cups_dest_t& dest) {
     const QByteArray uri = destOption(f, dest, "printer-uri-supported").toUtf8();
@@ -415,29 +433,20 @@ Facts deviceFacts(const cups_library::Functions& f, const QString& printer, cons
     if (device.isEmpty() || !canAskDevice(described)) {
         throw PrinterError(QStringLiteral("接続先 %1 には尋ねられません").arg(device));
     }
-    cups_dest_t* copy = copyDestination(f, printer);
+    const DestinationCopy description{f, copyDestination(f, printer)};
+    cups_dest_t* copy = description.dest;
     if (!copy) throw PrinterError(lastCupsError(f));
-    const std::unique_ptr<cups_dest_t, std::function<void(cups_dest_t*)>> dest(
-        copy, [&f](cups_dest_t* d) { f.freeDests(1, d); });
-    char resource[1024] = {};
-    http_t* http = f.connectDest(copy, CUPS_DEST_FLAGS_DEVICE, kDeviceAnswerMs, nullptr, resource, sizeof resource,
-                                 nullptr, nullptr);
-    // CUPS 2.4 hands back a connection even when it could not connect.
-    if (!http || f.httpGetFd(http) < 0) {
-        const QString reason = lastCupsError(f);
-        if (http) f.httpClose(http);
-        throw PrinterError(QStringLiteral("%1 に接続できません: %2").arg(device, reason));
-    }
-    const std::unique_ptr<http_t, decltype(f.httpClose)> connection(http, f.httpClose);
+    const DeviceConnection connection(f, copy, kDeviceAnswerMs);
+    if (!connection.http()) throw PrinterError(QStringLiteral("%1 に接続できません: %2").arg(device, connection.error()));
     // The facts are asked of the printer's own address (the library has put
     // the resolved one of an announced printer in the device address): the
     // library would otherwise take the queue's address on a printer that
     // listens on the print system's port.
     const QByteArray resolved = destOption(f, *copy, "device-uri").toUtf8();
     copy->num_options = f.addOption("printer-uri-supported", resolved.constData(), copy->num_options, &copy->options);
-    cups_dinfo_t* info = f.copyDestInfo(http, copy);
+    cups_dinfo_t* info = f.copyDestInfo(connection.http(), copy);
     if (!info) throw PrinterError(QStringLiteral("%1 が答えません: %2").arg(device, lastCupsError(f)));
-    Facts result = readFacts(f, http, copy, info);
+    Facts result = readFacts(f, connection.http(), copy, info);
     f.freeDestInfo(info);
     if (result.media.isEmpty()) throw PrinterError(QStringLiteral("%1 も用紙を知らせません").arg(device));
     return result;
@@ -457,7 +466,7 @@ Facts factsOf(const cups_library::Functions& f, const QString& printer, int dept
     // the first that answers speaks for it (as the print system takes the
     // first member's driver for a class).
     QString why;
-    if (isClass(f, *destination.dest())) {
+    if (printerType(f, *destination.dest()) & CUPS_PRINTER_CLASS) {
         const QStringList members = depth < 2 ? classMembers(f, *destination.dest()) : QStringList();
         why = QStringLiteral("クラスのメンバーから読めません");
         for (const QString& member : members) {

@@ -15,26 +15,12 @@ namespace vex::print_queue {
 
 namespace {
 
-// The destination, freed at the end of the scope.
-struct DestinationCopy {
-    const cups_library::Functions& f;
-    cups_dest_t* dest;
-    ~DestinationCopy() {
-        if (dest) f.freeDests(1, dest);
-    }
-};
-
 cups_dest_t* findDestination(const cups_library::Functions& f, const QString& printer) {
     if (cups_dest_t* dest = copyDestination(f, printer)) return dest;
     if (const std::optional<QString> reason = unreachableReason()) {
         throw PrinterError(QStringLiteral("印刷システムに接続できません: %1").arg(*reason));
     }
     throw PrinterError(QStringLiteral("プリンタ %1 が見つかりません: %2").arg(printer, lastCupsError(f)));
-}
-
-QString option(const cups_library::Functions& f, const cups_dest_t& dest, const char* name) {
-    const char* value = f.getOption(name, dest.num_options, dest.options);
-    return value ? QString::fromUtf8(value) : QString();
 }
 
 QStringList values(const cups_library::Functions& f, ipp_attribute_t* attr) {
@@ -86,38 +72,27 @@ PrinterStatus queueStatus(const QString& printer) {
         attributes.insert(name, lists.contains(name) ? splitOptionValues(text) : QStringList{text});
     }
     PrinterStatus status = parsePrinterStatus(attributes);
-    status.deviceUri = option(f, *copy.dest, "device-uri");
+    status.deviceUri = destOption(f, *copy.dest, "device-uri");
     return status;
 }
 
 PrinterStatus deviceStatus(const QString& printer, int timeoutMs) {
     const cups_library::Functions& f = cupsFunctions();
     const DestinationCopy copy{f, findDestination(f, printer)};
-    const QString device = option(f, *copy.dest, "device-uri");
+    const QString device = destOption(f, *copy.dest, "device-uri");
     PrinterStatus described;
     described.deviceUri = device;
     if (device.isEmpty() || !canAskDevice(described)) {
         throw PrinterError(QStringLiteral("プリンタ %1 には状態を問い合わせられません (%2)")
                                .arg(printer, device.isEmpty() ? QStringLiteral("接続先がありません") : device));
     }
-    char resource[1024] = {};
-    // The library hands back a connection even when it could not connect
-    // (and CUPS 2.4 reports its own connection attempt the wrong way
-    // round): a connection without a socket is none.
-    http_t* http = f.connectDest(copy.dest, CUPS_DEST_FLAGS_DEVICE, timeoutMs, nullptr, resource, sizeof resource,
-                                 nullptr, nullptr);
-    if (http && f.httpGetFd(http) < 0) {
-        const QString reason = lastCupsError(f);
-        f.httpClose(http);
-        throw PrinterError(QStringLiteral("プリンタ %1 に接続できません: %2").arg(printer, reason));
+    const DeviceConnection connection(f, copy.dest, timeoutMs);
+    if (!connection.http()) {
+        throw PrinterError(QStringLiteral("プリンタ %1 に接続できません: %2").arg(printer, connection.error()));
     }
-    if (!http) {
-        throw PrinterError(QStringLiteral("プリンタ %1 に接続できません: %2").arg(printer, lastCupsError(f)));
-    }
-    const std::unique_ptr<http_t, decltype(f.httpClose)> connection(http, f.httpClose);
     // The library has put the resolved address of a printer announced on
     // the network in place of its service name.
-    const QByteArray uri = option(f, *copy.dest, "device-uri").toUtf8();
+    const QByteArray uri = destOption(f, *copy.dest, "device-uri").toUtf8();
     ipp_t* request = f.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     std::vector<QByteArray> names;
@@ -127,7 +102,7 @@ PrinterStatus deviceStatus(const QString& printer, int timeoutMs) {
     f.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                     static_cast<int>(pointers.size()), nullptr, pointers.data());
     // The request is freed by the library.
-    ipp_t* response = f.doRequest(http, request, resource);
+    ipp_t* response = f.doRequest(connection.http(), request, connection.resource());
     if (!response) {
         throw PrinterError(QStringLiteral("プリンタ %1 が答えません: %2").arg(printer, lastCupsError(f)));
     }

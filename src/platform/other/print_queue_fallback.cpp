@@ -32,7 +32,8 @@ std::optional<Queues> namedQueue(const QString& name) {
     return queues;
 }
 
-void discover(int /*msec*/, const std::atomic<bool>& /*cancel*/, const DiscoveryReport& /*report*/) {}
+void discover(int /*msec*/, const std::atomic<bool>& /*cancel*/, const DiscoveryReport& /*report*/,
+              const QStringList& /*present*/) {}
 
 Facts facts(const QString& printer) {
     const QPrinterInfo info = QPrinterInfo::printerInfo(printer);
