@@ -11,7 +11,7 @@
 #include "platform/app_context.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 
 class QWidget;
 

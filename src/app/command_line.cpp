@@ -11,7 +11,7 @@
 #include "app/cli/console_dialogs.h"
 #include "platform/display_platform.h"
 #include "platform/fonts.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 
 namespace vex {
 

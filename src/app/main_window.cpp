@@ -37,7 +37,7 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "widgets/caption_button.h"
 
 namespace vex {

@@ -17,12 +17,12 @@
 #include "platform/display_platform.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
-#include "platform/program_folders.h"
+#include "files/program_folders.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
-#include "platform/qt_wait_presenter.h"
-#include "platform/system_printer.h"
+#include "printing/qt_wait_presenter.h"
+#include "printing/system_printer.h"
 #include "platform/termination.h"
 
 namespace vex {

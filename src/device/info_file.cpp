@@ -3,7 +3,7 @@
 #include <QStringEncoder>
 
 #include "platform/error.h"
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 
 namespace vex {
 

@@ -13,9 +13,9 @@
 #include "platform/background_question.h"
 #include "platform/error.h"
 #include "platform/locale_format.h"
-#include "platform/print_system_wait.h"
+#include "printing/print_system_wait.h"
 #include "platform/printer.h"
-#include "platform/printer_status_names.h"
+#include "printing/printer_status_names.h"
 #include "widgets/supply_bar.h"
 
 namespace vex {

@@ -12,7 +12,7 @@
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
-#include "platform/program_folders.h"
+#include "files/program_folders.h"
 #include "widgets/reading_order.h"
 #include "widgets/text_sized_label.h"
 

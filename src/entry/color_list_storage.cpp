@@ -4,7 +4,7 @@
 
 #include "entry/color_list_file.h"
 #include "platform/error.h"
-#include "platform/file_access.h"
+#include "files/file_access.h"
 
 namespace vex {
 

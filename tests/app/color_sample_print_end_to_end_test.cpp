@@ -8,7 +8,7 @@
 #include "app/pages/color_samples.h"
 #include "platform/app_context.h"
 #include "platform/progress_view.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/fake_platform.h"
 #include "support/color_sheet_page.h"
 #include "support/pdf_raster.h"

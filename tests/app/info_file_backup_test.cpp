@@ -22,7 +22,7 @@
 #include "device/device_info_page.h"
 #include "device/info_file.h"
 #include "platform/app_context.h"
-#include "platform/file_replace.h"
+#include "files/file_replace.h"
 #include "support/cli_sheet_test.h"
 #include "support/fake_platform.h"
 #include "support/info_file_text.h"

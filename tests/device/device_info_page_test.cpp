@@ -19,7 +19,7 @@
 
 #include "app/main_window.h"
 #include "device/device_info_page.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "support/fake_platform.h"
 #include "support/info_file_text.h"
 #include "support/environment_guard.h"

@@ -8,7 +8,7 @@
 
 #include "device/device_info_page.h"
 #include "platform/app_context.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "platform/text_printer.h"
 #include "support/fake_platform.h"
 #include "support/pdf_raster.h"

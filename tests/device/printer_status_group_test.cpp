@@ -15,7 +15,7 @@
 #include "device/printer_status_group.h"
 #include "platform/app_context.h"
 #include "platform/error.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/fake_platform.h"
 #include "support/print_queue_output.h"
 #include "support/temporary_simulator.h"

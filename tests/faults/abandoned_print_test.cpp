@@ -39,7 +39,7 @@
 #include "device/device_info_page.h"
 #include "entry/color_list_panel.h"
 #include "entry/user_color_page.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/cups_admin.h"
 #include "support/environment_guard.h"
 #include "support/fake_platform.h"

@@ -18,7 +18,7 @@
 #include "entry/user_color_page.h"
 #include "entry/color_list_panel.h"
 #include "platform/error.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "support/child_process.h"
 #include "support/fake_platform.h"
 #include "support/stderr_capture.h"

@@ -10,7 +10,7 @@
 #include "entry/web_color_drawing.h"
 #include "platform/app_context.h"
 #include "platform/progress_view.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/cups_admin.h"
 #include "support/fake_platform.h"
 #include "support/print_fault_window.h"

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "platform/error.h"
-#include "platform/print_queue.h"
-#include "platform/system_printer.h"
+#include "printing/print_queue.h"
+#include "printing/system_printer.h"
 #include "support/child_process.h"
 
 #include "support/cups_admin.h"

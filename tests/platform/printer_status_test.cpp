@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/printer_status.h"
-#include "platform/printer_status_names.h"
+#include "printing/printer_status_names.h"
 
 namespace vex {
 namespace {

@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 
 #include "platform/error.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "platform/text_printer.h"
 #include "support/fake_printer.h"
 

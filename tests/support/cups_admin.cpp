@@ -7,7 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/print_queue_output.h"
 
 namespace vex::test {

@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "app/main_window.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/fake_platform.h"
 
 namespace vex::test {

@@ -15,13 +15,13 @@
 #include "platform/app_context.h"
 #include "platform/error.h"
 #include "platform/error_report.h"
-#include "platform/file_access.h"
+#include "files/file_access.h"
 #include "platform/painter_canvas.h"
 #include "platform/png_encoding.h"
-#include "platform/print_queue.h"
+#include "printing/print_queue.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 
 namespace vex {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "platform/error.h"
-#include "platform/print_system_wait.h"
+#include "printing/print_system_wait.h"
 #include "platform/printer.h"
 
 namespace vex {

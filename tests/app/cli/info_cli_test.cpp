@@ -10,7 +10,7 @@
 #include "app/cli/info_cli.h"
 #include "app/command_line.h"
 #include "platform/app_context.h"
-#include "platform/text_file.h"
+#include "files/text_file.h"
 #include "support/fake_platform.h"
 #include "support/program_arguments.h"
 #include "support/read_only_folder.h"

@@ -23,7 +23,7 @@
 #include "colors/web_colors.h"
 #include "entry/color_list_storage.h"
 #include "platform/qt_screen.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "support/cli_sheet_test.h"
 #include "support/color_sheet_page.h"
 #include "support/pdf_raster.h"

@@ -7,7 +7,7 @@
 
 #include "app/pages/print_area.h"
 #include "platform/app_context.h"
-#include "platform/system_printer.h"
+#include "printing/system_printer.h"
 #include "sheets/print_area_sheet.h"
 #include "support/fake_platform.h"
 #include "support/pdf_raster.h"

@@ -1,0 +1,129 @@
+#include "printing/print_system_wait.h"
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <exception>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+#include "platform/error.h"
+#include "platform/termination.h"
+
+namespace vex {
+
+namespace {
+
+constexpr std::chrono::milliseconds kUsualLimit{15000};
+constexpr std::chrono::milliseconds kQuietWait{300};
+// After a stop request, the time a question has left to withdraw its job
+// before the wait ends, and how often a blocked wait looks for one.
+constexpr std::chrono::milliseconds kStopGrace{3000};
+constexpr std::chrono::milliseconds kLookForStop{50};
+
+std::atomic<WaitPresenter*> presenter{nullptr};
+std::atomic<long long> limitMs{0};
+
+// What the asking thread and the question's thread share; the question's
+// thread keeps it alive when the asker has given up.
+struct Asking {
+    std::mutex mutex;
+    std::condition_variable answeredCondition;
+    bool answered = false;
+    std::exception_ptr error;
+};
+
+// The end of a wait: the time limit, or soon after a stop request, which
+// leaves the question only a moment to withdraw its job.
+class WaitEnd {
+  public:
+    explicit WaitEnd(std::chrono::steady_clock::time_point limit) : limit_(limit) {}
+    std::chrono::steady_clock::time_point at() {
+        if (!stopSeen_ && termination::stopRequested())
+            stopSeen_ = std::chrono::steady_clock::now();
+        return stopSeen_ ? std::min(limit_, *stopSeen_ + kStopGrace) : limit_;
+    }
+    bool passed() { return std::chrono::steady_clock::now() >= at(); }
+
+  private:
+    std::chrono::steady_clock::time_point limit_;
+    std::optional<std::chrono::steady_clock::time_point> stopSeen_;
+};
+
+WaitPresenter::Outcome blockUntil(Asking& asking, WaitEnd& end,
+                                  std::chrono::steady_clock::time_point until) {
+    std::unique_lock lock(asking.mutex);
+    while (!asking.answered) {
+        const auto now = std::chrono::steady_clock::now();
+        const auto stop = std::min(until, end.at());
+        if (now >= stop) return WaitPresenter::Outcome::TimedOut;
+        asking.answeredCondition.wait_until(lock, std::min(stop, now + kLookForStop));
+    }
+    return WaitPresenter::Outcome::Answered;
+}
+
+}  // namespace
+
+WaitPresenter* setWaitPresenter(WaitPresenter* next) { return presenter.exchange(next); }
+
+std::chrono::milliseconds printSystemTimeLimit() {
+    const long long ms = limitMs.load();
+    return ms > 0 ? std::chrono::milliseconds(ms) : kUsualLimit;
+}
+
+void setPrintSystemTimeLimit(std::chrono::milliseconds limit) { limitMs = limit.count(); }
+
+void askPrintSystem(const QString& printer, const std::function<void()>& question, const QString& waiting) {
+    auto asking = std::make_shared<Asking>();
+    try {
+        std::thread([asking, question] {
+            std::exception_ptr error;
+            try {
+                question();
+            } catch (...) {
+                error = std::current_exception();
+            }
+            {
+                const std::lock_guard lock(asking->mutex);
+                asking->error = error;
+                asking->answered = true;
+            }
+            asking->answeredCondition.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to be had (a process limit): ask here, as a program
+        // without threads would.
+        question();
+        return;
+    }
+    const auto limit = printSystemTimeLimit();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    WaitEnd end(deadline);
+    // Most answers come within a moment: waited for without showing
+    // anything (and woken the instant the answer is there).
+    WaitPresenter::Outcome outcome =
+        blockUntil(*asking, end, std::chrono::steady_clock::now() + kQuietWait);
+    WaitPresenter* shown = presenter.load();
+    if (outcome != WaitPresenter::Outcome::Answered) outcome =
+        shown ? shown->wait(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
+                            [asking, &end] {
+                                const std::lock_guard lock(asking->mutex);
+                                return asking->answered || end.passed();
+                            },
+                            deadline)
+              : blockUntil(*asking, end, deadline);
+    const std::lock_guard lock(asking->mutex);
+    if (asking->answered) {
+        if (asking->error) std::rethrow_exception(asking->error);
+        return;
+    }
+    if (outcome == WaitPresenter::Outcome::Cancelled) {
+        throw PrinterError(QStringLiteral("%1: 待つのをやめました").arg(printer));
+    }
+    throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")
+                           .arg(printer)
+                           .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+}
+
+}  // namespace vex
