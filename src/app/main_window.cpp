@@ -1,20 +1,15 @@
 #include "app/main_window.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <utility>
 #include <QMenu>
-#include <QMenuBar>
 #include <QResizeEvent>
-#include <QShortcut>
 #include <QTabBar>
-#include <QKeySequence>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QTabWidget>
-#include <QToolBar>
 #include <QToolButton>
 #include <QWindow>
 
@@ -26,6 +21,8 @@
 #include "app/pages/print_area_page.h"
 #include "app/progress_dialog.h"
 #include "app/toolbar_icons.h"
+#include "app/window_commands.h"
+#include "app/window_pages.h"
 #include "device/device_info_page.h"
 #include "device/printer_geometry.h"
 #include "entry/gradation_page.h"
@@ -38,33 +35,8 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "printing/system_printer.h"
-#include "widgets/caption_button.h"
 
 namespace vex {
-
-namespace {
-
-QAction* makeAction(QObject* owner, const char* name, const QString& caption, int helpContext,
-                    const QString& hint) {
-    auto* action = new QAction(caption, owner);
-    action->setObjectName(QString::fromLatin1(name));
-    setHelpContext(action, helpContext);
-    if (!hint.isEmpty()) setActionHint(action, hint, false);
-    return action;
-}
-
-QMenu* makeMenu(QWidget* owner, const char* name, const QString& caption, int helpContext,
-                const QString& hint = QString()) {
-    auto* menu = new QMenu(caption, owner);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    setHelpContext(menu, helpContext);
-    if (!hint.isEmpty()) setActionHint(menu->menuAction(), hint, false);
-    menu->setToolTipsVisible(false);
-    return menu;
-}
-
-}  // namespace
 
 QString MainWindow::noPrinterMessage() {
     return QStringLiteral(
@@ -92,8 +64,16 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     };
 
     buildPages();
-    buildToolBar();
-    buildMenus();
+    const WindowCommands commands =
+        buildWindowCommands(*this, [this](Command command) { runCommand(command); });
+    paperCaption_ = commands.paperCaption;
+    identifierNamesMenu_ = commands.identifierNamesMenu;
+    identifierNamesOnItem_ = commands.identifierNamesOnItem;
+    identifierNamesOffItem_ = commands.identifierNamesOffItem;
+    printerInfoMenu_ = commands.printerInfoMenu;
+    printerInfoOnItem_ = commands.printerInfoOnItem;
+    printerInfoOffItem_ = commands.printerInfoOffItem;
+    printerNameItem_ = commands.printerNameItem;
     // Tab goes from the toolbar's paper caption to the tabs, and from there
     // into the page: the pages built later join the focus chain behind the
     // tabs.
@@ -107,48 +87,6 @@ MainWindow::~MainWindow() { context_.printer().removePrintersListener(printersLi
 void MainWindow::guarded(const std::function<void()>& command) {
     runGuarded(context_.dialogs(), this, command);
 }
-
-namespace {
-
-// The tabs in their order.
-enum PageTab : int {
-    ColorSamplesTab,
-    GradationTab,
-    SpecifiedColorsTab,
-    WebColorsTab,
-    PrintAreaTab,
-    DeviceInfoTab,
-};
-
-struct PageCaption {
-    QString caption;
-    QString hint;
-    int helpContext;
-};
-
-PageCaption pageCaption(int tab) {
-    switch (tab) {
-    case ColorSamplesTab:
-        return {QStringLiteral("色見本の表示"),
-                QStringLiteral("色見本を表示します。印刷時は用紙を横に設定し、用紙に収まる大きさに"
-                               "調整します。"),
-                27};
-    case GradationTab:
-        return {QStringLiteral("階調見本の表示"), QString(), 163};
-    case SpecifiedColorsTab:
-        return {QStringLiteral("指定色の表示"), QString(), 265};
-    case WebColorsTab:
-        return {QStringLiteral("Web色の表示"), QString(), 0};
-    case PrintAreaTab:
-        return {QStringLiteral("印刷範囲の表示"),
-                QStringLiteral("印刷範囲を表示します。表示は長方形と対角線です。"), 61};
-    default:
-        return {QStringLiteral("画面とプリンターの情報"),
-                QStringLiteral("画面とﾌﾟﾘﾝﾀの情報を表示します。"), 10004};
-    }
-}
-
-}  // namespace
 
 template <typename Page>
 Page* MainWindow::builtPage(int tab) const {
@@ -174,64 +112,17 @@ DeviceInfoPage* MainWindow::deviceInfoPage() const {
     return static_cast<DeviceInfoPage*>(pageTabs_->page(DeviceInfoTab));
 }
 
-QWidget* MainWindow::makePage(int tab) {
-    QWidget* page = nullptr;
-    switch (tab) {
-    case ColorSamplesTab:
-        page = new ColorSamplePage(context_);
-        break;
-    case GradationTab:
-        page = new GradationPage(context_);
-        break;
-    case SpecifiedColorsTab:
-        page = new SpecifiedColorPage(context_);
-        break;
-    case WebColorsTab:
-        page = new WebColorPage(context_);
-        break;
-    case PrintAreaTab:
-        page = new PrintAreaPage(context_);
-        break;
-    default:
-        page = new DeviceInfoPage(context_);
-        break;
-    }
-    const PageCaption caption = pageCaption(tab);
-    if (!caption.hint.isEmpty()) setWidgetHint(page, caption.hint, false);
-    if (caption.helpContext != 0) setHelpContext(page, caption.helpContext);
-    return page;
-}
-
-// What the start-up does for a page, done when the page is built.
-void MainWindow::preparePage(int tab) {
-    switch (tab) {
-    case WebColorsTab:
-        builtPage<WebColorPage>(tab)->FillWebColorList(1);
-        break;
-    case PrintAreaTab:
-        builtPage<PrintAreaPage>(tab)->SizePrintAreaBox();
-        break;
-    case DeviceInfoTab: {
-        auto* page = builtPage<DeviceInfoPage>(tab);
-        page->ShowDeviceInfo();
-        page->setLeftPanelWidth(leftPanelWidth(width(), page->splitterWidth()));
-        break;
-    }
-    default:
-        break;
-    }
-}
-
 void MainWindow::buildPages() {
     pageTabs_ = new PageTabs(this);
     pageTabs_->setObjectName(QStringLiteral("PageControl1"));
     setHelpContext(pageTabs_, 1);
-    colorSamplePage_ = static_cast<ColorSamplePage*>(makePage(ColorSamplesTab));
-    pageTabs_->addBuiltTab(colorSamplePage_, pageCaption(ColorSamplesTab).caption);
-    for (int tab = GradationTab; tab <= DeviceInfoTab; ++tab) {
+    // The colour samples are built now, the other pages when first needed.
+    colorSamplePage_ = static_cast<ColorSamplePage*>(makeWindowPage(ColorSamplesTab, context_));
+    pageTabs_->addBuiltTab(colorSamplePage_, windowPage(ColorSamplesTab).caption);
+    for (int tab = GradationTab; tab < PageTabCount; ++tab) {
         pageTabs_->addLazyTab(
-            pageCaption(tab).caption, [this, tab] { return makePage(tab); },
-            [this, tab](QWidget*) { preparePage(tab); });
+            windowPage(tab).caption, [this, tab] { return makeWindowPage(tab, context_); },
+            [this, tab](QWidget* page) { windowPage(tab).prepare(page, width()); });
     }
     setCentralWidget(pageTabs_);
     connect(pageTabs_, &QTabWidget::currentChanged, this, [this](int tab) {
@@ -242,25 +133,6 @@ void MainWindow::buildPages() {
         if (tab == PrintAreaTab) guarded([this] { printAreaPage()->onEntered(); });
     });
     pageTabs_->installEventFilter(this);
-    // The keys that change the page, taken before the control with the
-    // focus sees them: a combo box or a list would take Ctrl+PgDn as its
-    // own and change its entry instead.
-    const struct {
-        QKeySequence keys;
-        int step;
-    } pageKeys[] = {
-        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
-        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), -1},
-        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
-    };
-    for (const auto& key : pageKeys) {
-        auto* shortcut = new QShortcut(key.keys, this);
-        const int step = key.step;
-        connect(shortcut, &QShortcut::activated, this, [this, step] { stepPage(step); });
-    }
-
     statusBar_ = new QStatusBar(this);
     statusBar_->setObjectName(QStringLiteral("StatusBar1"));
     statusBar_->setFixedHeight(19);
@@ -269,164 +141,29 @@ void MainWindow::buildPages() {
     setStatusBar(statusBar_);
 }
 
-void MainWindow::buildToolBar() {
-    toolBar_ = new QToolBar(this);
-    toolBar_->setObjectName(QStringLiteral("ToolBar1"));
-    toolBar_->setMovable(false);
-    toolBar_->setFloatable(false);
-    toolBar_->setIconSize(QSize(20, 20));
-    toolBar_->setFixedHeight(26);
-    toolBar_->setContextMenuPolicy(Qt::PreventContextMenu);
-    toolBar_->setStyleSheet(
-        QStringLiteral("QToolBar { spacing: 0px; padding: 0px; } "
-                       "QToolBar::separator { width: 8px; }"));
-    setHelpContext(toolBar_, 59);
-    addToolBar(Qt::TopToolBarArea, toolBar_);
-
-    auto addButton = [this](const char* name, int image, const QString& hint, auto handler) {
-        auto* action = new QAction(toolbarIcon(image), QString(), this);
-        action->setObjectName(QString::fromLatin1(name));
-        setActionHint(action, hint, true);
-        toolBar_->addAction(action);
-        if (QWidget* button = toolBar_->widgetForAction(action)) {
-            button->setObjectName(QString::fromLatin1(name) + QStringLiteral("Button"));
-            button->setFixedSize(27, 26);
+void MainWindow::runCommand(Command command) {
+    // A page change guards the building and entering of the page itself.
+    if (command == Command::NextPage) return stepPage(1);
+    if (command == Command::PreviousPage) return stepPage(-1);
+    guarded([this, command] {
+        switch (command) {
+        case Command::Print: return onPrintClicked();
+        case Command::PrintSetup: return onPrintSetupClicked();
+        case Command::Orientation: return onOrientationClicked();
+        case Command::SaveInfo: return onSaveInfoClicked();
+        case Command::ViewInfo: return onViewInfoClicked();
+        case Command::Exit: return onExitClicked();
+        case Command::IdentifierNames: return onIdentifierNamesClicked();
+        case Command::PrinterInfo: return onPrinterInfoClicked();
+        case Command::UsageHelp: return onUsageHelpClicked();
+        case Command::HomePage: return onHomePageClicked();
+        case Command::About: return onAboutClicked();
+        case Command::PrinterName: return onPrinterNameClicked();
+        case Command::NextPage:
+        case Command::PreviousPage:
+        case Command::Nothing: return;
         }
-        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
-        return action;
-    };
-
-    toolBar_->addSeparator();
-    addButton("ToolButton1", 0, QStringLiteral("印刷|印刷します。"), [this] { onPrintClicked(); });
-    toolBar_->addSeparator();
-    addButton("ToolButton3", 1, QStringLiteral("用紙|用紙を設定します。"),
-              [this] { onPrintSetupClicked(); });
-    addButton("ToolButton5", 2, QStringLiteral("ﾀﾃﾖｺ|用紙をﾀﾃ･ﾖｺに変更します。(印刷範囲ﾍﾟｰｼﾞ)"),
-              [this] { onOrientationClicked(); });
-    toolBar_->addSeparator();
-    addButton("ToolButton7", 3, QStringLiteral("情報保存|画面とﾌﾟﾘﾝﾀの情報を保存します。"),
-              [this] { onSaveInfoClicked(); });
-    toolBar_->addSeparator();
-    // The help button shows its hint and does nothing when pressed.
-    addButton("ToolButton9", 4, QStringLiteral("ﾍﾙﾌﾟ|ﾍﾙﾌﾟを表示します。"), [] {});
-    toolBar_->addSeparator();
-
-    paperCaption_ = new CaptionButton(QStringLiteral("Lpaper"), 4, this);
-    paperCaption_->setFixedSize(264, 26);
-    setWidgetHint(
-        paperCaption_,
-        QStringLiteral("印刷用紙の設定|印刷用紙の大きさです。クリックすると、用紙を変更できます。"),
-        true);
-    connect(paperCaption_, &QToolButton::clicked, this,
-            [this] { guarded([this] { onPrintSetupClicked(); }); });
-    toolBar_->addWidget(paperCaption_);
-    toolBar_->addSeparator();
-    addButton("ToolButton4", 5, QStringLiteral("終了|終了します。"), [this] { onExitClicked(); });
-}
-
-void MainWindow::buildMenus() {
-    QMenuBar* bar = menuBar();
-    bar->setObjectName(QStringLiteral("MainMenu1"));
-
-    auto bind = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, [this, handler] { guarded(handler); });
-        return action;
-    };
-
-    QMenu* file = makeMenu(this, "File1", QStringLiteral("ファイル(&F)"), 8);
-    QAction* print = makeAction(this, "Print1", QStringLiteral("印刷(&P)"), 10,
-                                QStringLiteral("現在のページの内容を印刷します。"));
-    print->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
-    file->addAction(bind(print, [this] { onPrintClicked(); }));
-    file->addAction(bind(makeAction(this, "PrintSetup1", QStringLiteral("印刷設定(&R)..."), 10009,
-                                    QStringLiteral("用紙の大きさやプリンターの設定をします。")),
-                         [this] { onPrintSetupClicked(); }));
-    file->addSeparator()->setObjectName(QStringLiteral("N6"));
-    file->addAction(bind(makeAction(this, "Msave", QStringLiteral("情報をファイルに保存(&S)"), 62,
-                                    QStringLiteral("画面とプリンタの情報をファイルに保存します。")),
-                         [this] { onSaveInfoClicked(); }));
-    file->addAction(bind(makeAction(this, "Msave2", QStringLiteral("情報ファイルの閲覧(&I)"), 63,
-                                    QStringLiteral("情報ファイルを閲覧します。")),
-                         [this] { onViewInfoClicked(); }));
-    file->addSeparator()->setObjectName(QStringLiteral("N2"));
-    QAction* exit = makeAction(this, "Exit1", QStringLiteral("終了(&X)"), 12,
-                               QStringLiteral("終了します。ご利用ありがとうございました。"));
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    file->addAction(bind(exit, [this] { onExitClicked(); }));
-    bar->addMenu(file);
-
-    QMenu* settings = makeMenu(this, "S1", QStringLiteral("設定(&S)"), 55);
-    identifierNamesMenu_ = makeMenu(
-        this, "Mdelphi", QStringLiteral("Delphiスタイル表示(&D)"), 55,
-        QStringLiteral("色名や模様名をDelphiのスタイルで表示します。(色見本の表示ページ)"));
-    identifierNamesOnItem_ = makeAction(this, "MdelphiOn", QStringLiteral("表示する(&Y)"), 55,
-                                        QStringLiteral("色名や模様名をDelphiのｽﾀｲﾙで表示します。"));
-    identifierNamesOffItem_ =
-        makeAction(this, "MdelphiOff", QStringLiteral("表示しない(&N)"), 55,
-                   QStringLiteral("色名や模様名をDelphiのｽﾀｲﾙで表示しません。"));
-    printerInfoMenu_ =
-        makeMenu(this, "MprinterInfo", QStringLiteral("プリンタ情報表示(&P)"), 55,
-                 QStringLiteral("プリンタの情報を表示します。(印刷範囲の表示ページ)"));
-    printerInfoOnItem_ = makeAction(this, "MprinterInfoOn", QStringLiteral("表示する(&Y)"), 10003,
-                                    QStringLiteral("プリンタ情報を表示します。"));
-    printerInfoOffItem_ = makeAction(this, "MprinterInfoOff", QStringLiteral("表示しない(&N)"),
-                                     10003, QStringLiteral("プリンタ情報を表示しません。"));
-    for (QAction* item :
-         {identifierNamesOnItem_, identifierNamesOffItem_, printerInfoOnItem_, printerInfoOffItem_})
-        item->setCheckable(true);
-    // Radio look; the switch handlers below set both items of a pair
-    // themselves, so a click on the checked item flips the switch too.
-    auto* delphiGroup = new QActionGroup(this);
-    delphiGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    delphiGroup->addAction(identifierNamesOnItem_);
-    delphiGroup->addAction(identifierNamesOffItem_);
-    auto* infoGroup = new QActionGroup(this);
-    infoGroup->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-    infoGroup->addAction(printerInfoOnItem_);
-    infoGroup->addAction(printerInfoOffItem_);
-    for (QAction* item : {identifierNamesOnItem_, identifierNamesOffItem_})
-        bind(item, [this] { onIdentifierNamesClicked(); });
-    for (QAction* item : {printerInfoOnItem_, printerInfoOffItem_})
-        bind(item, [this] { onPrinterInfoClicked(); });
-    identifierNamesMenu_->addAction(identifierNamesOnItem_);
-    identifierNamesMenu_->addAction(identifierNamesOffItem_);
-    printerInfoMenu_->addAction(printerInfoOnItem_);
-    printerInfoMenu_->addAction(printerInfoOffItem_);
-    printerInfoMenu_->setEnabled(false);
-    settings->addMenu(identifierNamesMenu_);
-    settings->addMenu(printerInfoMenu_);
-    bar->addMenu(settings);
-
-    QMenu* help = makeMenu(this, "Help1", QStringLiteral("ヘルプ(&H)"), 1);
-    help->addAction(bind(makeAction(this, "HowtoUseHelp1", QStringLiteral("使い方(&H)"), 1,
-                                    QStringLiteral("使い方を表示します。")),
-                         [this] { onUsageHelpClicked(); }));
-    help->addSeparator()->setObjectName(QStringLiteral("N3"));
-    help->addAction(bind(makeAction(this, "K1", QStringLiteral("Orvaneホームページ(&K)"), 1,
-                                    QStringLiteral("作者ホームページを開きます。")),
-                         [this] { onHomePageClicked(); }));
-    help->addSeparator()->setObjectName(QStringLiteral("N1"));
-    help->addAction(bind(makeAction(this, "About1", QStringLiteral("バージョン情報(&A)..."), 1,
-                                    QStringLiteral("バージョン情報を表示します。")),
-                         [this] { onAboutClicked(); }));
-    bar->addMenu(help);
-
-    printerNameItem_ = makeAction(this, "MPrinterName", QStringLiteral("プリンタ"), 0, QString());
-    bind(printerNameItem_, [this] { onPrinterNameClicked(); });
-    bar->addAction(printerNameItem_);
-
-    contextMenu_ = new QMenu(this);
-    contextMenu_->setObjectName(QStringLiteral("PopupMenu1"));
-    contextMenu_->addAction(bind(makeAction(this, "Print2", QStringLiteral("印刷"), 10,
-                                            QStringLiteral("色見本を印刷します。")),
-                                 [this] { onPrintClicked(); }));
-    contextMenu_->addSeparator()->setObjectName(QStringLiteral("N5"));
-    contextMenu_->addAction(
-        bind(makeAction(this, "Exit2", QStringLiteral("終了"), 12, QStringLiteral("終了します。")),
-             [this] { onExitClicked(); }));
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pos) { contextMenu_->popup(mapToGlobal(pos)); });
+    });
 }
 
 void MainWindow::runStartup() {
@@ -566,28 +303,9 @@ void MainWindow::onPageChanged() {
 }
 
 void MainWindow::onPrintClicked() {
-    switch (pageTabs_->currentIndex()) {
-    case ColorSamplesTab:
-        colorSamplePage_->PrintColorSamples();
-        break;
-    case PrintAreaTab:
-        printAreaPage()->PrintPrintArea();
-        break;
-    case DeviceInfoTab:
-        deviceInfoPage()->PrintDeviceInfo();
-        break;
-    case GradationTab:
-        gradationPage()->PrintGradation();
-        break;
-    case SpecifiedColorsTab:
-        specifiedColorPage()->PrintSpecifiedColors();
-        break;
-    case WebColorsTab:
-        webColorPage()->PrintWebColors();
-        break;
-    default:
-        break;
-    }
+    const int tab = pageTabs_->currentIndex();
+    if (tab < 0 || tab >= PageTabCount) return;
+    windowPage(tab).print(pageTabs_->page(tab));
 }
 
 void MainWindow::onExitClicked() {

@@ -6,17 +6,16 @@
 #include "platform/app_context.h"
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QStatusBar;
 class QTabWidget;
-class QToolBar;
 class QToolButton;
 
 namespace vex {
 
 class ColorSamplePage;
 class DeviceInfoPage;
+enum class Command;
 class GradationPage;
 class PageTabs;
 class PrintAreaPage;
@@ -29,8 +28,9 @@ class StartupError : public std::runtime_error {
     StartupError() : std::runtime_error("no printer") {}
 };
 
-// The main window: toolbar, the six pages, status bar, menus and the
-// routing of every command to the page that serves it.
+// The main window: its frame, the six pages (window_pages.h), the status
+// bar, the menus and toolbar (window_commands.h), and the routing of every
+// command to the page that serves it.
 class MainWindow : public QMainWindow {
     Q_OBJECT
   public:
@@ -91,13 +91,9 @@ class MainWindow : public QMainWindow {
   private:
     void runStartup();
     void onResized();
-    void buildMenus();
-    void buildToolBar();
     void buildPages();
-    // Makes the page of a tab with its hint and help context; preparePage
-    // then does for it what the start-up did for every page.
-    QWidget* makePage(int tab);
-    void preparePage(int tab);
+    // Runs the command of a menu item, toolbar button or key.
+    void runCommand(Command command);
     // The page of a tab if it has been built, else nullptr.
     template <typename Page>
     Page* builtPage(int tab) const;
@@ -122,7 +118,6 @@ class MainWindow : public QMainWindow {
     // manager has framed the window; empty once fitted.
     QRect pendingWorkArea_;
 
-    QToolBar* toolBar_ = nullptr;
     QToolButton* paperCaption_ = nullptr;
     PageTabs* pageTabs_ = nullptr;
     QStatusBar* statusBar_ = nullptr;
@@ -135,7 +130,6 @@ class MainWindow : public QMainWindow {
     QAction* printerInfoOnItem_ = nullptr;
     QAction* printerInfoOffItem_ = nullptr;
     QAction* printerNameItem_ = nullptr;
-    QMenu* contextMenu_ = nullptr;
     bool identifierNames_ = true;
     bool printerInfo_ = true;
     int printersListener_ = 0;
