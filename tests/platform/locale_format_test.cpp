@@ -38,9 +38,14 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"ja_JP", QDate(2015, 3, 1), QTime(21, 40, 33), "2015/03/01", "21:40:33"},
         LocaleCase{"ja_JP", QDate(2015, 3, 1), QTime(0, 0, 0), "2015/03/01", "0:00:00"},
         LocaleCase{"de_DE", QDate(2026, 12, 15), QTime(9, 5, 7), "15.12.26", "09:05:07"},
-        LocaleCase{"en_US", QDate(2026, 12, 15), QTime(21, 5, 7), "12/15/26", "9:05:07 PM"}));
+        LocaleCase{"en_US", QDate(2026, 12, 15), QTime(21, 5, 7), "12/15/26", "9:05:07 PM"}),
+    [](const ::testing::TestParamInfo<LocaleCase>& info) {
+        return std::string(info.param.locale) + "_At" +
+               info.param.time.toString(QStringLiteral("HHmmss")).toStdString();
+    });
 
 struct FormatCase {
+    const char* name;
     const char* format;
     const char* expected;
 };
@@ -56,20 +61,23 @@ TEST_P(ZoneFieldTest, GoesWithItsBracketsAndSpaces) {
               QString::fromUtf8(GetParam().expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, ZoneFieldTest,
-                         ::testing::Values(FormatCase{"HH:mm:ss t", "HH:mm:ss"},
-                                           FormatCase{"t HH:mm:ss", "HH:mm:ss"},
-                                           FormatCase{"h:mm:ss AP tttt", "h:mm:ss AP"},
-                                           FormatCase{"h:mm:ss t AP", "h:mm:ss AP"},
-                                           FormatCase{"HH:mm:ss (t)", "HH:mm:ss"},
-                                           FormatCase{"APh:mm:ss [t]", "APh:mm:ss"},
-                                           FormatCase{"t APh:mm:ss", "APh:mm:ss"},
-                                           // Quoted text and letters inside words stay.
-                                           FormatCase{"'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
-                                           FormatCase{"H 'at t' mm", "H 'at t' mm"},
-                                           FormatCase{"H 'o''clock' t", "H 'o''clock'"},
-                                           FormatCase{"HH:mm:ss", "HH:mm:ss"}, FormatCase{"t", ""},
-                                           FormatCase{"'unclosed t", "'unclosed t"}));
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ZoneFieldTest,
+    ::testing::Values(FormatCase{"ZoneLast", "HH:mm:ss t", "HH:mm:ss"},
+                      FormatCase{"ZoneFirst", "t HH:mm:ss", "HH:mm:ss"},
+                      FormatCase{"LongZoneName", "h:mm:ss AP tttt", "h:mm:ss AP"},
+                      FormatCase{"ZoneBeforeAmPm", "h:mm:ss t AP", "h:mm:ss AP"},
+                      FormatCase{"ZoneInParentheses", "HH:mm:ss (t)", "HH:mm:ss"},
+                      FormatCase{"ZoneInBrackets", "APh:mm:ss [t]", "APh:mm:ss"},
+                      FormatCase{"ZoneBeforeAmPmPrefix", "t APh:mm:ss", "APh:mm:ss"},
+                      // Quoted text and letters inside words stay.
+                      FormatCase{"QuotedWordKept", "'Klock' H.mm:ss (t)", "'Klock' H.mm:ss"},
+                      FormatCase{"QuotedTKept", "H 'at t' mm", "H 'at t' mm"},
+                      FormatCase{"QuotedApostropheKept", "H 'o''clock' t", "H 'o''clock'"},
+                      FormatCase{"NoZone", "HH:mm:ss", "HH:mm:ss"},
+                      FormatCase{"ZoneAlone", "t", ""},
+                      FormatCase{"UnclosedQuoteKept", "'unclosed t", "'unclosed t"}),
+    [](const ::testing::TestParamInfo<FormatCase>& info) { return std::string(info.param.name); });
 
 // Every locale's long time: no zone, no bracket left empty, the seconds kept.
 TEST(LongTimeText, NoLocaleShowsAZone) {

@@ -69,7 +69,15 @@ TEST_P(PngEncoding, DecodesToTheSamePixelsAndResolution) {
 INSTANTIATE_TEST_SUITE_P(Images, PngEncoding,
                          ::testing::Values(Case{0, {1, 1}}, Case{3, {1, 5}}, Case{3, {5, 1}},
                                            Case{1, {950, 623}}, Case{2, {301, 97}},
-                                           Case{3, {64, 48}}, Case{1, {2, 2}}));
+                                           Case{3, {64, 48}}, Case{1, {2, 2}}),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             static const char* const kinds[] = {"White", "Fills", "Hatches",
+                                                                 "Noise"};
+                             const QSize size = info.param.size;
+                             return std::string(kinds[info.param.kind]) + "_" +
+                                    std::to_string(size.width()) + "x" +
+                                    std::to_string(size.height());
+                         });
 
 TEST(PngEncodingOther, AnImageWithAlphaIsWrittenOpaqueAndANullOneNotAtAll) {
     QImage image(3, 2, QImage::Format_ARGB32);

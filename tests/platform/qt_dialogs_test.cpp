@@ -16,6 +16,7 @@ namespace vex {
 namespace {
 
 struct FilterCase {
+    const char* name;
     const char* filter;
     const char* qtFilters;
 };
@@ -31,13 +32,17 @@ TEST_P(QtNameFilters, ShowEachPatternOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Filters, QtNameFilters,
-    ::testing::Values(FilterCase{"データ(*.dat)|*.dat|すべて(*.*)|*.*",
+    ::testing::Values(FilterCase{"NameShowsItsPattern", "データ(*.dat)|*.dat|すべて(*.*)|*.*",
                                  "データ(*.dat);;すべて(*.*)"},
-                      FilterCase{"ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*", "ﾃｷｽﾄ(*.txt);;すべて(*.*)"},
-                      FilterCase{"PDF(*.pdf)|*.pdf", "PDF(*.pdf)"},
-                      FilterCase{"Text|*.txt", "Text (*.txt)"},
-                      FilterCase{"画像(*.png)|*.png;*.bmp", "画像(*.png) (*.png *.bmp)"},
-                      FilterCase{"画像|*.png;*.bmp", "画像 (*.png *.bmp)"}));
+                      FilterCase{"HalfWidthNameShowsItsPattern", "ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*",
+                                 "ﾃｷｽﾄ(*.txt);;すべて(*.*)"},
+                      FilterCase{"OneFilter", "PDF(*.pdf)|*.pdf", "PDF(*.pdf)"},
+                      FilterCase{"NameWithoutPattern", "Text|*.txt", "Text (*.txt)"},
+                      FilterCase{"NameShowsOneOfTwoPatterns", "画像(*.png)|*.png;*.bmp",
+                                 "画像(*.png) (*.png *.bmp)"},
+                      FilterCase{"NameWithoutEitherPattern", "画像|*.png;*.bmp",
+                                 "画像 (*.png *.bmp)"}),
+    [](const ::testing::TestParamInfo<FilterCase>& info) { return std::string(info.param.name); });
 
 // Runs `step` on the modal box of type T once it shows, from inside its own
 // event loop; gives up (failing) after a bound.
