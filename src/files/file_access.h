@@ -14,7 +14,7 @@ namespace vex {
 // system's reason for every failure. Only regular files are read: a folder,
 // named pipe, socket or device is refused at once, without any call that
 // could wait for another process. The system-specific parts live in
-// platform/linux (POSIX calls) and platform/other (Qt's file classes).
+// files/linux (POSIX calls) and files/other (Qt's file classes).
 
 // A whole regular file, or why it could not be read. `tooLarge` is set, with
 // no bytes, for a file of more than the allowed size.

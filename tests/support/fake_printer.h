@@ -16,7 +16,7 @@ namespace vex::test {
 
 // A printer whose every fact and failure a test sets, behaving as the
 // real one does where the program depends on it (the printer contract
-// suite in tests/platform/printer_contract_test.cpp runs against both):
+// suite in tests/printing/printer_contract_test.cpp runs against both):
 // choosing a printer takes that printer's default paper and portrait;
 // with no printer chosen, its facts and jobs throw; the job's title is the
 // one set when the job begins. Facts are given for portrait and turned for
