@@ -96,6 +96,8 @@ struct LossCase {
     Back back;
 };
 
+void PrintTo(const LossCase& c, std::ostream* out) { *out << c.name; }
+
 class PrintSystemLostMidDocument : public OnAPrivatePrintSystem<LossCase> {
   protected:
     QStringList waitingJobs() {

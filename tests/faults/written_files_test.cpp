@@ -47,6 +47,8 @@ const char* writerName(Writer writer) {
     return names[static_cast<int>(writer)];
 }
 
+void PrintTo(Writer writer, std::ostream* out) { *out << writerName(writer); }
+
 QString fileName(Writer writer) {
     switch (writer) {
         case Writer::ColorList:

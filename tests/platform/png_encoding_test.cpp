@@ -43,6 +43,15 @@ struct Case {
     QSize size;
 };
 
+// "Noise_64x48": the row's name, and what the test's parameter reads as.
+std::string caseName(const Case& c) {
+    static const char* const kinds[] = {"White", "Fills", "Hatches", "Noise"};
+    return std::string(kinds[c.kind]) + "_" + std::to_string(c.size.width()) + "x" +
+           std::to_string(c.size.height());
+}
+
+void PrintTo(const Case& c, std::ostream* out) { *out << caseName(c); }
+
 class PngEncoding : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PngEncoding, DecodesToTheSamePixelsAndResolution) {
@@ -71,12 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Images, PngEncoding,
                                            Case{1, {950, 623}}, Case{2, {301, 97}},
                                            Case{3, {64, 48}}, Case{1, {2, 2}}),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                             static const char* const kinds[] = {"White", "Fills", "Hatches",
-                                                                 "Noise"};
-                             const QSize size = info.param.size;
-                             return std::string(kinds[info.param.kind]) + "_" +
-                                    std::to_string(size.width()) + "x" +
-                                    std::to_string(size.height());
+                             return caseName(info.param);
                          });
 
 TEST(PngEncodingOther, AnImageWithAlphaIsWrittenOpaqueAndANullOneNotAtAll) {

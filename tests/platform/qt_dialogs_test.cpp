@@ -21,6 +21,8 @@ struct FilterCase {
     const char* qtFilters;
 };
 
+void PrintTo(const FilterCase& c, std::ostream* out) { *out << c.name; }
+
 class QtNameFilters : public ::testing::TestWithParam<FilterCase> {};
 
 // A name that shows its pattern keeps it once ("データ(*.dat)", not

@@ -34,6 +34,14 @@ struct PaperCase {
     Orientation orientation;
 };
 
+// "VexPDFMargins_A4_Portrait": the row's name, and what the test's parameter reads as.
+std::string caseName(const PaperCase& c) {
+    return std::string(c.queue) + "_" + c.paper + "_" +
+           (c.orientation == Orientation::Portrait ? "Portrait" : "Landscape");
+}
+
+void PrintTo(const PaperCase& c, std::ostream* out) { *out << caseName(c); }
+
 int toPixels(double points, int dpi) { return static_cast<int>(std::lround(points * dpi / 72.0)); }
 
 bool dark(const QImage& image, int x, int y) { return qGray(image.pixel(x, y)) < 128; }
@@ -178,8 +186,7 @@ const PaperCase kPaperCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Papers, PrintAreaQueueTest, ::testing::ValuesIn(kPaperCases),
                          [](const ::testing::TestParamInfo<PaperCase>& info) {
-                             return std::string(info.param.queue) + "_" + info.param.paper + "_" +
-                                    (info.param.orientation == Orientation::Portrait ? "Portrait" : "Landscape");
+                             return caseName(info.param);
                          });
 
 }  // namespace
