@@ -267,7 +267,9 @@ QString shownName(const MediaSize& paper) {
     if (const StandardPaper* standard = standardPaperOfSize(paper.width, paper.length)) {
         return QString::fromUtf8(standard->shownName);
     }
-    if ((paper.media.isEmpty() || paper.media.contains(QLatin1Char('_'))) && paper.width > 0 && paper.length > 0) {
+    const bool key = paper.media.isEmpty() || paper.media.contains(QLatin1Char('_')) ||
+                     paper.media.startsWith(QLatin1String("Custom."), Qt::CaseInsensitive);
+    if (key && paper.width > 0 && paper.length > 0) {
         return sizeMadeName(millimetres(paper.width), millimetres(paper.length), QStringLiteral("mm"));
     }
     return paper.media;

@@ -60,7 +60,7 @@ QString shownName(const QString& media);
 
 // The same for a paper whose size is known: a name that holds no size is
 // the standard paper of that size, or the size itself when it is a key
-// ("Custom_1", "oe_roll_x"), else kept.
+// ("Custom_1", "Custom.176x283", "oe_roll_x"), else kept.
 QString shownName(const MediaSize& paper);
 
 // Whether a paper is printed to its edges: no margin on any side.

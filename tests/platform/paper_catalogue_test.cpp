@@ -181,6 +181,7 @@ TEST(PaperCatalogue, OtherSizesAreNamedByTheirSize) {
         {"PWG name in inches", {QStringLiteral("na_arch-e2_26x38in"), 66040, 96520}, "26 x 38 in"},
         {"key without a size", {QStringLiteral("oe_roll_x"), 20320, 25400}, "六切"},
         {"key of an unknown size", {QStringLiteral("Custom_1"), 6200, 10050}, "62 x 100.5 mm"},
+        {"driver's custom key", {QStringLiteral("Custom.176x283"), 6209, 9984}, "62.09 x 99.84 mm"},
         {"driver key of a standard size", {QStringLiteral("EnvKaku2"), 24000, 33200}, "角形2号"},
         {"driver's own name", {QStringLiteral("Label 62mm"), 6200, 10000}, "Label 62mm"},
     };
