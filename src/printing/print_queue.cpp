@@ -13,4 +13,12 @@ QString mediaOption(const JobPaper& paper) {
         .arg(QString::number(paper.widthPt, 'g', 10), QString::number(paper.heightPt, 'g', 10));
 }
 
+QString mediaColOption(const JobPaper& paper) {
+    if (!paper.borderless) return {};
+    const auto hundredthsMm = [](double points) { return QString::number(qRound(points * 2540.0 / 72.0)); };
+    return QStringLiteral("{media-size={x-dimension=%1 y-dimension=%2} media-bottom-margin=0 media-left-margin=0 "
+                          "media-right-margin=0 media-top-margin=0}")
+        .arg(hundredthsMm(paper.widthPt), hundredthsMm(paper.heightPt));
+}
+
 }  // namespace vex::print_queue

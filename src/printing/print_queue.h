@@ -80,11 +80,12 @@ inline Resolution resolutionPerInch(int x, int y, bool perCentimetre) {
 
 // The paper a job asks for: the queue's own name for it (its driver's key,
 // "A4", "Letter"), and the sheet in points for a size the driver has no
-// name for.
+// name for; borderless when the sheet is printed to its edges.
 struct JobPaper {
     QString name;
     double widthPt = 0;
     double heightPt = 0;
+    bool borderless = false;
 };
 
 // The value of the job's "media" option: the paper's size name (the PWG
@@ -92,6 +93,20 @@ struct JobPaper {
 // or a custom size written as the print system reads one
 // ("Custom.WIDTHxHEIGHT" in points) when it has none.
 QString mediaOption(const JobPaper& paper);
+
+// The value of the job's "media-col" option for a borderless paper: its
+// size in hundredths of a millimetre and no margins, which is how a printer
+// is asked for the borderless row of a size it also prints with margins
+// (both rows carry the same size name); empty for any other paper, which
+// the "media" option names.
+QString mediaColOption(const JobPaper& paper);
+
+// The size the print system gives a paper name that is not the program's
+// own: a driver's key ("8x10", "RA4", "EnvC5", "Custom.8x10in") or an
+// older IPP name ("iso-a4", "na-letter"), with the size's PWG name as
+// `media` when it has one. Nothing when it does not know the name, or
+// cannot be asked (no print system library).
+std::optional<MediaSize> standardSize(const QString& name);
 
 // What a job asks of the printer beside its document: the paper, and the
 // colour mode and quality (empty: the queue's default).

@@ -321,7 +321,7 @@ const print_queue::Facts& SystemPrinter::factsOf(const QString& name) const {
 
 SystemPrinter::Setup SystemPrinter::setupFrom(const print_queue::Facts& facts) {
     Setup setup;
-    setup.papers = paper_catalogue::onePerSize(facts.media);
+    setup.papers = paper_catalogue::choices(facts.media);
     if (setup.papers.isEmpty()) throw PrinterError(QStringLiteral("プリンタが用紙を知らせません"));
     // The default paper by its name (the paper of that size, which may be
     // listed under another row), else by its size; the first paper when
@@ -406,26 +406,20 @@ const MediaSize& SystemPrinter::paper() const {
 
 QString SystemPrinter::currentPaperName() const {
     if (setup_.papers.isEmpty()) return {};
-    return paper_catalogue::shownName(setup_.papers.at(setup_.paper).media);
+    return paper_catalogue::shownName(setup_.papers.at(setup_.paper), setup_.papers);
 }
 
 void SystemPrinter::setPaperName(const QString& name) {
     refuseWhilePrinting();
     ensureSelected();
     // The name shown is looked for in the whole list first, then the
-    // standard short name and the printer's own: a printer may list one
-    // paper under a name that is another's short name.
-    for (int i = 0; i < setup_.papers.size(); ++i) {
-        if (paper_catalogue::shownName(setup_.papers.at(i).media).compare(name, Qt::CaseInsensitive) == 0) {
-            setup_.paper = i;
-            return;
-        }
-    }
-    for (int i = 0; i < setup_.papers.size(); ++i) {
-        if (paper_catalogue::names(name, setup_.papers.at(i).media)) {
-            setup_.paper = i;
-            return;
-        }
+    // standard short name and the printer's own, then the size the print
+    // system gives the name (the queue's driver keys): a printer may list
+    // one paper under a name that is another's short name.
+    const int index = paper_catalogue::indexNamed(name, setup_.papers, print_queue::standardSize);
+    if (index >= 0) {
+        setup_.paper = index;
+        return;
     }
     throw PrinterError(QStringLiteral("用紙 %1 はこのプリンタにありません").arg(name));
 }
@@ -489,19 +483,13 @@ int SystemPrinter::PaperCode() const { return paper_catalogue::windowsCode(paper
 
 QStringList SystemPrinter::PaperNames() const {
     ensureSelected();
-    QStringList paperNames;
-    for (const MediaSize& paper : setup_.papers) paperNames << paper_catalogue::shownName(paper.media);
-    return paperNames;
+    return paper_catalogue::shownNames(setup_.papers);
 }
 
 QStringList SystemPrinter::PaperNamesOf(int index) const {
     if (index == index_) return PaperNames();
     if (index < 0 || index >= names().size()) return {};
-    QStringList paperNames;
-    for (const MediaSize& paper : paper_catalogue::onePerSize(factsOf(names().at(index)).media)) {
-        paperNames << paper_catalogue::shownName(paper.media);
-    }
-    return paperNames;
+    return paper_catalogue::shownNames(paper_catalogue::choices(factsOf(names().at(index)).media));
 }
 
 QStringList SystemPrinter::Fonts() const {
@@ -523,7 +511,8 @@ void SystemPrinter::BeginDoc() {
     job->queue = names().at(index_);
     job->title = title_;
     const MediaSize& sheet = paper();
-    job->options.paper = {sheet.media, sheet.width * 72.0 / 2540.0, sheet.length * 72.0 / 2540.0};
+    job->options.paper = {sheet.media, sheet.width * 72.0 / 2540.0, sheet.length * 72.0 / 2540.0,
+                          paper_catalogue::isBorderlessBesideMargins(sheet, setup_.papers)};
     job->options.colorMode = setup_.colorMode;
     job->options.quality = setup_.quality;
     if (isPdfPrinter()) {

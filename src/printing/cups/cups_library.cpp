@@ -34,6 +34,8 @@ Loaded loadOnce() {
                 find(library, "cupsGetDestMediaCount", f.getDestMediaCount) &&
                 find(library, "cupsGetDestMediaByIndex", f.getDestMediaByIndex) &&
                 find(library, "cupsGetDestMediaDefault", f.getDestMediaDefault) &&
+                find(library, "pwgMediaForPPD", f.pwgMediaForPPD) &&
+                find(library, "pwgMediaForLegacy", f.pwgMediaForLegacy) &&
                 find(library, "cupsFindDestDefault", f.findDestDefault) &&
                 find(library, "cupsFindDestSupported", f.findDestSupported) &&
                 find(library, "ippGetCount", f.ippGetCount) &&

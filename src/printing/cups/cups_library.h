@@ -17,6 +17,8 @@ struct Functions {
     decltype(&::cupsGetDestMediaCount) getDestMediaCount;
     decltype(&::cupsGetDestMediaByIndex) getDestMediaByIndex;
     decltype(&::cupsGetDestMediaDefault) getDestMediaDefault;
+    decltype(&::pwgMediaForPPD) pwgMediaForPPD;
+    decltype(&::pwgMediaForLegacy) pwgMediaForLegacy;
     decltype(&::cupsFindDestDefault) findDestDefault;
     decltype(&::cupsFindDestSupported) findDestSupported;
     decltype(&::ippGetCount) ippGetCount;

@@ -532,7 +532,13 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     // queue's default paper and fit the page onto it; the sheet is drawn
     // for the chosen paper's printable area and must not be rescaled.
     Options options(f);
-    options.add("media", mediaOption(jobOptions.paper).toUtf8());
+    // A borderless paper by its size and zero margins: its size name is
+    // the same as the size's with margins.
+    if (const QString mediaCol = mediaColOption(jobOptions.paper); !mediaCol.isEmpty()) {
+        options.add("media-col", mediaCol.toUtf8());
+    } else {
+        options.add("media", mediaOption(jobOptions.paper).toUtf8());
+    }
     options.add("print-scaling", "none");
     // Without them the queue's defaults apply, which an office may have set
     // to monochrome: colour samples would come out grey.
