@@ -37,6 +37,7 @@
 #include "platform/fonts.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/shown_text.h"
 #include "platform/system_printer.h"
 #include "widgets/caption_button.h"
 
@@ -465,7 +466,7 @@ void MainWindow::runStartup() {
         setIdentifierNames(true);
         setPrinterInfo(true);
         onPageChanged();
-        printerNameItem_->setText(context_.printer().PrinterName());
+        printerNameItem_->setText(shownText(context_.printer().PrinterName()));
     });
 }
 
@@ -642,7 +643,7 @@ void MainWindow::showPrinterInUse() {
     // another printer or paper than the next print uses.
     const QString name = context_.printer().PrinterName();
     setWindowTitle(DeviceInfoPage::windowTitleFor(name));
-    printerNameItem_->setText(name);
+    printerNameItem_->setText(shownText(name));
     UpdatePaperCaption();
 }
 
