@@ -35,6 +35,8 @@
 #include "platform/printer.h"
 #include "platform/screen.h"
 #include "printing/system_printer.h"
+#include "platform/shown_text.h"
+#include "widgets/caption_button.h"
 
 namespace vex {
 
@@ -202,7 +204,7 @@ void MainWindow::runStartup() {
         setIdentifierNames(true);
         setPrinterInfo(true);
         onPageChanged();
-        printerNameItem_->setText(context_.printer().PrinterName());
+        printerNameItem_->setText(shownText(context_.printer().PrinterName()));
     });
 }
 
@@ -360,7 +362,7 @@ void MainWindow::showPrinterInUse() {
     // another printer or paper than the next print uses.
     const QString name = context_.printer().PrinterName();
     setWindowTitle(DeviceInfoPage::windowTitleFor(name));
-    printerNameItem_->setText(name);
+    printerNameItem_->setText(shownText(name));
     UpdatePaperCaption();
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/cli/cli_run.h"
+#include "app/cli/console_dialogs.h"
 #include "app/command_line.h"
 #include "app/first_paint_quit.h"
 #include "app/main_window.h"
@@ -158,6 +160,10 @@ int runProgram(int argc, char* argv[]) {
     loadQtTranslations();
     QApplication::setStyle(new WindowStyle);
     if (!hasJapaneseFace()) {
+        // The box may have no face to draw its text with at all (a font
+        // configuration without fonts shows empty boxes): the reason is
+        // said on standard error as well.
+        writeErrorLine(usageErrorLine(noJapaneseFaceMessage()));
         QtDialogs().errorBox(applicationTitle(), noJapaneseFaceMessage(), nullptr);
         return 1;
     }

@@ -35,6 +35,7 @@
 #include "platform/screen.h"
 #include "platform/shell.h"
 #include "files/text_file.h"
+#include "platform/shown_text.h"
 #include "platform/text_printer.h"
 #include "widgets/click_filter.h"
 #include "widgets/text_sized_label.h"
@@ -167,10 +168,20 @@ QStringList sortedFontNames(QStringList names) {
 }
 
 void fillFontList(QListWidget& list, const QStringList& names) {
+    // A face's name comes from its font file: it is shown with its control
+    // characters written out, and the face itself is kept for its sample.
     for (const QString& name : sortedFontNames(names)) {
-        auto* item = new QListWidgetItem(name, &list);
+        auto* item = new QListWidgetItem(shownText(name), &list);
+        item->setData(Qt::UserRole, name);
         item->setSizeHint(QSize(0, kFontListItemHeight));
     }
+}
+
+// Names from outside (printers, faces) as the page shows them.
+QStringList shownTexts(const QStringList& names) {
+    QStringList shown;
+    for (const QString& name : names) shown << shownText(name);
+    return shown;
 }
 
 QStringList itemsOf(const QListWidget& list) {
@@ -350,7 +361,7 @@ void DeviceInfoPage::fillFontLists() {
 }
 
 QString DeviceInfoPage::windowTitleFor(const QString& printerName) {
-    return QStringLiteral("Vexmira [%1]").arg(printerName);
+    return QStringLiteral("Vexmira [%1]").arg(shownText(printerName));
 }
 
 void DeviceInfoPage::ShowDeviceInfo() {
@@ -371,13 +382,13 @@ void DeviceInfoPage::ShowDeviceInfo() {
     const QSize screenSize = screen.size();
     screenWidth_->setText(QString::number(screenSize.width()));
     screenHeight_->setText(QString::number(screenSize.height()));
-    iconFont_->setText(screen.iconFontName());
+    iconFont_->setText(shownText(screen.iconFontName()));
     printableWidth_->setText(QString::number(printer.PageWidth()));
     printableHeight_->setText(QString::number(printer.PageHeight()));
     paperSize_->setText(GetPaperName(printer, screen));
     if (printerNames_->count() == 0) {
         const QStringList printers = printer.Printers();
-        printerNames_->addItems(printers);
+        printerNames_->addItems(shownTexts(printers));
         int selected = -1;
         for (int i = 0; i < printers.size(); ++i) {
             if (printers.at(i).compare(printerName, Qt::CaseInsensitive) == 0) {
@@ -416,13 +427,13 @@ void DeviceInfoPage::onHalfClicked() {
 
 void DeviceInfoPage::onScreenFontClicked() {
     if (const QListWidgetItem* item = screenFonts_->currentItem(); item && item->isSelected()) {
-        setFace(*screenFontSample_, item->text());
+        setFace(*screenFontSample_, item->data(Qt::UserRole).toString());
     }
 }
 
 void DeviceInfoPage::onPrinterFontClicked() {
     if (const QListWidgetItem* item = printerFonts_->currentItem(); item && item->isSelected()) {
-        setFace(*printerFontSample_, item->text());
+        setFace(*printerFontSample_, item->data(Qt::UserRole).toString());
     }
 }
 
@@ -546,7 +557,7 @@ void DeviceInfoPage::refreshPrinterNames() {
     const QString shown = printerNames_->currentText();
     const QSignalBlocker quiet(printerNames_);
     printerNames_->clear();
-    printerNames_->addItems(context_.printer().Printers());
+    printerNames_->addItems(shownTexts(context_.printer().Printers()));
     printerNames_->setCurrentIndex(printerNames_->findText(shown, Qt::MatchFixedString));
 }
 

@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -68,12 +69,14 @@ void FillPaperNames(const Printer& printer, QComboBox& paperNames) {
     } catch (const PrinterError&) {
         return;  // no device mode: the list stays empty
     }
-    for (const QString& name : names) paperNames.addItem(paperNameField(name));
+    // A printer's own paper name is shown with its control characters
+    // written out.
+    for (const QString& name : names) paperNames.addItem(shownText(paperNameField(name)));
     if (paperNames.count() == 0) return;
     // The list shows the paper the printer is set to, so that the page and
     // the information file name the paper in use; the driver's first paper
     // when the current one is not among the driver's names.
-    const int inUse = paperNames.findText(paperNameField(printer.currentPaperName()),
+    const int inUse = paperNames.findText(shownText(paperNameField(printer.currentPaperName())),
                                           Qt::MatchFixedString);
     paperNames.setCurrentIndex(inUse >= 0 ? inUse : 0);
 }

@@ -16,6 +16,7 @@
 #include "printing/print_system_wait.h"
 #include "platform/printer.h"
 #include "printing/printer_status_names.h"
+#include "platform/shown_text.h"
 #include "widgets/supply_bar.h"
 
 namespace vex {
@@ -26,8 +27,10 @@ namespace {
 // should it still come, is dropped.
 constexpr int kGiveUpMarginMs = 1000;
 
+// What the printer says of itself is shown with its control characters
+// written out, as on every label.
 QLabel* textLabel(const QString& text, const char* name, QWidget* parent, bool wrap = true) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(shownText(text), parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(wrap);
@@ -143,7 +146,7 @@ void PrinterStatusGroup::answered(int question, const std::optional<PrinterStatu
 }
 
 void PrinterStatusGroup::setNote(const QString& note) {
-    note_->setText(note);
+    note_->setText(shownMessage(note));
     note_->setVisible(!note.isEmpty());
     fitHeight();
 }

@@ -42,6 +42,18 @@ bool entryExists(const QString& name) {
                     .arg(shown(target), shown(backup), systemMessage(error)));
 }
 
+std::function<std::error_code(const QString&, const QString&)>& hardLinkFunction() {
+    static std::function<std::error_code(const QString&, const QString&)> link;
+    return link;
+}
+
+std::error_code hardLink(const QString& existing, const QString& newName) {
+    if (const auto& link = hardLinkFunction()) return link(existing, newName);
+    std::error_code error;
+    std::filesystem::create_hard_link(fsPath(existing), fsPath(newName), error);
+    return error;
+}
+
 // Whether the file system has no hard links (or none for this file).
 bool linksUnsupported(const std::error_code& error) {
     return error == std::errc::operation_not_permitted ||
@@ -55,18 +67,23 @@ bool linksUnsupported(const std::error_code& error) {
 // moment the report and a backup are there. Where the file system has no
 // hard links the target is renamed to the backup instead and true is
 // returned: then the target is missing until the new file is moved in.
+// A target that another save has just moved away has nothing to keep.
 bool keepAsBackup(const QString& target, const QString& backup) {
     std::error_code error;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString aside = temporaryNameBeside(backup);
         termination::RemovedWhenStopped removal(aside);
-        std::filesystem::create_hard_link(fsPath(target), fsPath(aside), error);
+        error = hardLink(target, aside);
         if (error == std::errc::file_exists) continue;
+        if (error == std::errc::no_such_file_or_directory) return false;
         if (error) break;
         std::filesystem::rename(fsPath(aside), fsPath(backup), error);
-        if (!error) return false;
+        // When the backup already is a name of the same file (a save at the
+        // same moment linked it, or the user did), rename does nothing and
+        // leaves both names: the second one goes.
         std::error_code removeError;
         std::filesystem::remove(fsPath(aside), removeError);
+        if (!error) return false;
         throwCannotBackUp(target, backup, error);
     }
     if (!linksUnsupported(error)) throwCannotBackUp(target, backup, error);
@@ -74,11 +91,16 @@ bool keepAsBackup(const QString& target, const QString& backup) {
     // leaves both the target and the older backup as they were.
     error.clear();
     std::filesystem::rename(fsPath(target), fsPath(backup), error);
+    if (error == std::errc::no_such_file_or_directory) return false;
     if (error) throwCannotBackUp(target, backup, error);
     return true;
 }
 
 }  // namespace
+
+void setHardLinkFunction(std::function<std::error_code(const QString&, const QString&)> link) {
+    hardLinkFunction() = std::move(link);
+}
 
 QString withExtension(const QString& fileName, const QString& extension) {
     const qsizetype slash =

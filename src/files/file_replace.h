@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
+#include <system_error>
 
 namespace vex {
 
@@ -24,5 +26,10 @@ QString withExtension(const QString& fileName, const QString& extension);
 // not a regular file is refused.
 void replaceFileKeepingBackup(const QString& target, const QString& backup,
                               const QByteArray& contents);
+
+// For tests: makes the backup's hard links with `link` (given the existing
+// name and the new one, giving the system's error) instead of the system's
+// call; an empty function restores the system's.
+void setHardLinkFunction(std::function<std::error_code(const QString&, const QString&)> link);
 
 }  // namespace vex

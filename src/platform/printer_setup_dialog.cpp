@@ -12,6 +12,7 @@
 
 #include "platform/error.h"
 #include "platform/print_option_names.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -91,9 +92,11 @@ void PrinterSetupDialog::showPrinters() {
     const QSignalBlocker quiet(printers_);
     printers_->clear();
     for (int i = 0; i < names.size(); ++i) {
+        // A printer announced on the network names itself: its name is
+        // shown with its control characters written out.
         const QString shown = printer_.isNetworkPrinter(i)
-                                  ? QStringLiteral("%1 (ネットワーク)").arg(names.at(i))
-                                  : names.at(i);
+                                  ? QStringLiteral("%1 (ネットワーク)").arg(shownText(names.at(i)))
+                                  : shownText(names.at(i));
         printers_->addItem(shown, names.at(i));
     }
     const int keep = chosen.isEmpty() ? -1 : static_cast<int>(names.indexOf(chosen));

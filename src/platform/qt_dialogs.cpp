@@ -5,10 +5,13 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QSettings>
 
 #include "platform/modal_parent.h"
 #include "platform/printer_setup_dialog.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -27,6 +30,12 @@ QString qtNameFilters(const QString& filter) {
             filters << QStringLiteral("%1 (%2)").arg(name, patterns);
     }
     return filters.join(QStringLiteral(";;"));
+}
+
+void keepNoToolkitSettings() {
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
+        QSettings::setPath(format, QSettings::UserScope, QProcess::nullDevice());
+    }
 }
 
 QString missingFolderMessage(const QString& folder) {
@@ -63,6 +72,7 @@ class FileDialog : public QFileDialog {
 
 std::optional<QString> runFileDialog(const FileDialogSettings& settings, QWidget* parent,
                                      QFileDialog::AcceptMode mode) {
+    keepNoToolkitSettings();
     FileDialog dialog(modalParent(parent), settings.title, settings.initialDir);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
@@ -96,6 +106,7 @@ bool QtDialogs::printerSetup(Printer& printer, QWidget* parent) {
 }
 
 std::optional<TColor> QtDialogs::chooseColor(TColor initial, QWidget* parent) {
+    keepNoToolkitSettings();
     const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
     const QColor chosen = QColorDialog::getColor(start, modalParent(parent));
     if (!chosen.isValid()) return std::nullopt;
@@ -111,13 +122,13 @@ std::optional<QString> QtDialogs::openFileName(const FileDialogSettings& setting
 }
 
 void QtDialogs::errorBox(const QString& caption, const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, modalParent(parent));
+    QMessageBox box(QMessageBox::Critical, caption, shownMessage(text), QMessageBox::Ok, modalParent(parent));
     box.exec();
 }
 
 // A warning is acknowledged with a single Yes button.
 void QtDialogs::warningBox(const QString& caption, const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, caption, text, QMessageBox::Yes, modalParent(parent));
+    QMessageBox box(QMessageBox::Warning, caption, shownMessage(text), QMessageBox::Yes, modalParent(parent));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
     box.exec();
 }

@@ -4,6 +4,13 @@
 
 namespace vex {
 
+// Qt's file and colour dialogs keep their history, folders and custom
+// colours in a settings file of Qt's own ("QtProject.conf" in the user's
+// configuration folder), written when a dialog closes. The program keeps no
+// settings: this sends Qt's user settings to the null device, where
+// nothing is read from or kept. Called before each of those dialogs opens.
+void keepNoToolkitSettings();
+
 // The common dialogs and message boxes over Qt's own.
 class QtDialogs : public Dialogs {
 public:

@@ -21,6 +21,7 @@
 #include "platform/painter_canvas.h"
 #include "printing/print_queue.h"
 #include "printing/print_system_wait.h"
+#include "printing/printer_facts_check.h"
 #include "platform/termination.h"
 
 namespace vex {
@@ -314,8 +315,10 @@ const print_queue::Facts& SystemPrinter::factsOf(const QString& name) const {
     if (name == pdfPrinterName()) return pdfPrinterFacts();
     const auto known = facts_.find(name);
     if (known != facts_.end()) return known->second;
-    print_queue::Facts facts = askPrintSystem<print_queue::Facts>(
-        name, [name] { return print_queue::facts(name); });
+    // Checked before any of them is used: a paper the printer describes
+    // wrongly is not offered, and a printer left with none is an error.
+    print_queue::Facts facts = printer_facts::checkedFacts(
+        name, askPrintSystem<print_queue::Facts>(name, [name] { return print_queue::facts(name); }));
     return facts_.insert_or_assign(name, std::move(facts)).first->second;
 }
 
@@ -372,7 +375,7 @@ void SystemPrinter::ensureSelected() const {
     }
 }
 
-void SystemPrinter::SetPrinterIndex(int index) {
+int SystemPrinter::chosenIndex(int index) const {
     refuseWhilePrinting();
     if (index == -1) {
         if (names().isEmpty()) throw PrinterError(QStringLiteral("プリンタが選択されていません"));
@@ -382,6 +385,22 @@ void SystemPrinter::SetPrinterIndex(int index) {
     if (index < 0 || index >= names().size()) {
         throw PrinterError(QStringLiteral("プリンタの番号が範囲外です"));
     }
+    return index;
+}
+
+void SystemPrinter::choosePrinterForStatus(int index) {
+    index = chosenIndex(index);
+    if (names().at(index) == pdfPrinterName()) {
+        SetPrinterIndex(index);
+        return;
+    }
+    index_ = index;
+    setup_ = Setup{};
+    orientation_ = Orientation::Portrait;
+}
+
+void SystemPrinter::SetPrinterIndex(int index) {
+    index = chosenIndex(index);
     // The printer's setup starts afresh from its facts, asked once per
     // reading of the list (the setup dialog has usually just asked them);
     // nothing changes until they are all there (the window stays
@@ -401,6 +420,9 @@ void SystemPrinter::setOrientation(Orientation orientation) {
 
 const MediaSize& SystemPrinter::paper() const {
     ensureSelected();
+    if (setup_.papers.isEmpty()) {
+        throw PrinterError(QStringLiteral("プリンター %1 の用紙がわかりません").arg(names().at(index_)));
+    }
     return setup_.papers.at(setup_.paper);
 }
 

@@ -57,6 +57,13 @@ public:
     QStringList Printers() const override { return names(); }
     int PrinterIndex() const override { return index_; }
     void SetPrinterIndex(int index) override;
+    // Chooses the printer at `index` (-1: the default one, as
+    // SetPrinterIndex) by its name alone, without asking its papers: its
+    // status needs none, and a printer whose papers are unusable still has
+    // one. Its papers, sizes and resolution are unknown until
+    // SetPrinterIndex chooses it: the calls that need them refuse with the
+    // printer's error.
+    void choosePrinterForStatus(int index);
 
     Orientation orientation() const override { return orientation_; }
     void setOrientation(Orientation orientation) override;
@@ -129,6 +136,9 @@ private:
     const MediaSize& paper() const;
     SheetPixels geometry() const;
     void ensureSelected() const;
+    // The index SetPrinterIndex chooses for `index` (-1: the default), or
+    // the error why none.
+    int chosenIndex(int index) const;
     void refuseWhilePrinting() const;
     // The printers, once the print system has answered a read begun in the
     // background.

@@ -534,5 +534,49 @@ TEST_F(DeviceInfoPageTest, PrintPrintsNothingWhenTheFileCannotBeWritten) {
     EXPECT_EQ(fake.dialogs.errors.size(), 1u);
 }
 
+// Names from outside (a printer's papers and its own name, the faces'
+// names) are shown with their control characters written out, and the
+// information file holds what the page shows: one line per key, whatever
+// a name holds, with the rest of its characters as they are.
+TEST(DeviceInfoPageOutsideText, NamesAreWrittenOutOnThePageAndInTheFile) {
+    test::FakePlatform fake;
+    QTemporaryDir dir;
+    const QString evilPrinter = QStringLiteral("Evil\x1b[31mRED\x1b[0m");
+    const QString evilPaper = QStringLiteral("Photo\r\nL \u202E判");
+    const QString evilFont = QStringLiteral("Face\x07\\x");
+    fake.printer.printers = {evilPrinter, QStringLiteral("PDF")};
+    fake.printer.paperNames = {QStringLiteral("A4"), evilPaper};
+    fake.printer.paperKeys = {QStringLiteral("A4"), QStringLiteral("photo_l")};
+    fake.printer.fonts = {evilFont};
+    MainWindow window(fake.platform());
+    DeviceInfoPage* page = window.deviceInfoPage();
+    page->setProgramFilePath(dir.filePath(QStringLiteral("vexmira")));
+    page->ShowDeviceInfo();
+
+    auto* printers = page->findChild<QComboBox*>(QStringLiteral("CBPname"));
+    auto* papers = page->findChild<QComboBox*>(QStringLiteral("Eppapername"));
+    auto* fonts = page->findChild<QListWidget*>(QStringLiteral("LBprinter"));
+    ASSERT_TRUE(printers && papers && fonts);
+    EXPECT_EQ(printers->itemText(0), QStringLiteral("Evil\\e[31mRED\\e[0m"));
+    EXPECT_EQ(papers->itemText(1), QStringLiteral("Photo\\r\\nL \\u202E判"));
+    ASSERT_EQ(fonts->count(), 1);
+    EXPECT_EQ(fonts->item(0)->text(), QStringLiteral("Face\\x07\\\\x"));
+    EXPECT_FALSE(window.windowTitle().contains(QChar(0x1b))) << window.windowTitle().toStdString();
+
+    const QString name = dir.filePath(QStringLiteral("info.txt"));
+    fake.dialogs.saveNames = {name};
+    window.findChild<QAction*>(QStringLiteral("Msave"))->trigger();
+    const QStringList lines = splitTextLines(test::infoFileText(name));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Printer_Names0=Evil\\e[31mRED\\e[0m")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Printer_PaperNames1=Photo\\r\\nL \\u202E判")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Printer_Fonts0=Face\\x07\\\\x")));
+    for (const QString& line : lines) {
+        EXPECT_TRUE(line.isEmpty() || line.startsWith(QLatin1Char('[')) || line.contains(QLatin1Char('=')))
+            << "a name started a line of its own: " << line.toStdString();
+        for (const QChar c : line) EXPECT_FALSE(c.unicode() < 0x20 || c.unicode() == 0x202E) << line.toStdString();
+    }
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
 }  // namespace
 }  // namespace vex

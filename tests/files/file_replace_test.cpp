@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <atomic>
+#include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "platform/error.h"
 #include "files/file_replace.h"
@@ -121,6 +125,90 @@ TEST_F(FileReplaceTest, ABackupNamedLikeTheTargetStillWrites) {
     replaceFileKeepingBackup(target, target, "two");
     EXPECT_EQ(contentOf(target), "two");
     EXPECT_EQ(entries(), QStringList{QStringLiteral("report.$$$")});
+}
+
+// The user (or a save at the same moment) has made the backup a second
+// name of the report: the backup step's rename then does nothing, and its
+// temporary name must not stay behind.
+TEST_F(FileReplaceTest, ABackupThatIsALinkToTheTargetLeavesNoTemporaryFile) {
+    const QString target = path(QStringLiteral("r.inf"));
+    const QString backup = path(QStringLiteral("r.$$$"));
+    replaceFileKeepingBackup(target, backup, "one");
+    std::error_code error;
+    std::filesystem::create_hard_link(target.toStdU16String(), backup.toStdU16String(), error);
+    if (error) GTEST_SKIP() << "no hard links here: " << error.message();
+    replaceFileKeepingBackup(target, backup, "two");
+    EXPECT_EQ(contentOf(target), "two");
+    EXPECT_EQ(contentOf(backup), "one");
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("r.$$$"), QStringLiteral("r.inf")}));
+}
+
+// Saves to one file at the same moment: each finds the report and a
+// backup complete, every one succeeds and no temporary file stays.
+TEST_F(FileReplaceTest, SavesAtTheSameTimeLeaveCompleteFilesAndNoTemporaryOne) {
+    const QString target = path(QStringLiteral("r.inf"));
+    const QString backup = path(QStringLiteral("r.$$$"));
+    const QList<QByteArray> contents{QByteArray(5000, 'a'), QByteArray(7000, 'b'), QByteArray(9000, 'c')};
+    std::atomic<int> failures{0};
+    for (int round = 0; round < 30; ++round) {
+        std::atomic<bool> go{false};
+        std::vector<std::thread> saves;
+        for (const QByteArray& content : contents) {
+            saves.emplace_back([&, content] {
+                while (!go.load()) std::this_thread::yield();
+                try {
+                    replaceFileKeepingBackup(target, backup, content);
+                } catch (const Error&) {
+                    ++failures;
+                }
+            });
+        }
+        go = true;
+        for (std::thread& save : saves) save.join();
+        ASSERT_EQ(entries(), (QStringList{QStringLiteral("r.$$$"), QStringLiteral("r.inf")})) << "round " << round;
+        EXPECT_TRUE(contents.contains(contentOf(target)));
+        EXPECT_TRUE(contents.contains(contentOf(backup)));
+    }
+    EXPECT_EQ(failures.load(), 0);
+}
+
+// A file system that refuses hard links (EPERM, as some network and FAT
+// file systems do) still gets the save: the old report is renamed to the
+// backup instead.
+TEST_F(FileReplaceTest, AFileSystemWithoutHardLinksStillKeepsTheBackup) {
+    const QString target = path(QStringLiteral("report.txt"));
+    const QString backup = path(QStringLiteral("report.$$$"));
+    replaceFileKeepingBackup(target, backup, "one");
+    int linksAsked = 0;
+    setHardLinkFunction([&](const QString&, const QString&) {
+        ++linksAsked;
+        return std::make_error_code(std::errc::operation_not_permitted);
+    });
+    struct Restore {
+        ~Restore() { setHardLinkFunction({}); }
+    } restore;
+    replaceFileKeepingBackup(target, backup, "two");
+    replaceFileKeepingBackup(target, backup, "three");
+    EXPECT_EQ(linksAsked, 2);
+    EXPECT_EQ(contentOf(target), "three");
+    EXPECT_EQ(contentOf(backup), "two");
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("report.$$$"), QStringLiteral("report.txt")}));
+}
+
+// Any other refusal of the link is the save's error, and touches nothing.
+TEST_F(FileReplaceTest, ALinkRefusedForAnotherReasonFailsTheSaveAndTouchesNothing) {
+    const QString target = path(QStringLiteral("report.txt"));
+    const QString backup = path(QStringLiteral("report.$$$"));
+    replaceFileKeepingBackup(target, backup, "one");
+    replaceFileKeepingBackup(target, backup, "two");
+    setHardLinkFunction([](const QString&, const QString&) { return std::make_error_code(std::errc::io_error); });
+    struct Restore {
+        ~Restore() { setHardLinkFunction({}); }
+    } restore;
+    EXPECT_THROW(replaceFileKeepingBackup(target, backup, "three"), Error);
+    EXPECT_EQ(contentOf(target), "two");
+    EXPECT_EQ(contentOf(backup), "one");
+    EXPECT_EQ(entries(), (QStringList{QStringLiteral("report.$$$"), QStringLiteral("report.txt")}));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -105,6 +107,32 @@ TEST(QtDialogsSave, RefusesANameInAMissingFolderAndStaysOpen) {
     EXPECT_TRUE(warning.contains(QStringLiteral("フォルダーが存在しません")));
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(chosen, std::optional<QString>(good));
+}
+
+// Qt's file dialog keeps its history in a settings file of Qt's own when it
+// closes; the program keeps no settings, so none is written into the
+// user's configuration folder (here a folder of the test's own).
+TEST(QtDialogsSave, AFileDialogLeavesNoSettingsFile) {
+    QTemporaryDir config;
+    QTemporaryDir folder;
+    ASSERT_TRUE(config.isValid() && folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    bool shown = false;
+    onModal<QFileDialog>([&](QFileDialog* dialog) {
+        shown = true;
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("色見本の印刷－情報の保存");
+    settings.filter = QStringLiteral("ﾃｷｽﾄ(*.txt)|*.txt|すべて(*.*)|*.*");
+    settings.defaultExtension = QStringLiteral("txt");
+    settings.initialDir = folder.path();
+    EXPECT_EQ(dialogs.saveFileName(settings, nullptr), std::nullopt);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList());
 }
 
 }  // namespace

@@ -66,6 +66,15 @@ QString pdfPrinterCannotPrint(const std::optional<QString>& noDefault = std::nul
 
 void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
     const bool print = commandLine.action() == CommandLine::Action::Print;
+    // The status needs no paper: a printer whose papers are unusable still
+    // tells it.
+    const auto choose = [&](int index) {
+        if (commandLine.action() == CommandLine::Action::Status) {
+            printer.choosePrinterForStatus(index);
+        } else {
+            printer.SetPrinterIndex(index);
+        }
+    };
     if (commandLine.action() == CommandLine::Action::ExportPdf) {
         printer.SetPrinterIndex(static_cast<int>(printer.Printers().indexOf(SystemPrinter::pdfPrinterName())));
     } else if (const std::optional<QString> name = commandLine.printer()) {
@@ -75,9 +84,9 @@ void selectPrinter(SystemPrinter& printer, const CommandLine& commandLine) {
         const int index = static_cast<int>(printer.Printers().indexOf(*name));
         if (index < 0) refuseUnknownPrinter(printer, *name);
         if (print && *name == SystemPrinter::pdfPrinterName()) throw UsageError(pdfPrinterCannotPrint());
-        printer.SetPrinterIndex(index);
+        choose(index);
     } else {
-        printer.SetPrinterIndex(-1);
+        choose(-1);
         if (print && printer.isPdfPrinter()) {
             // No queue to fall back on: say why, the print system's reason
             // first when it cannot be reached.

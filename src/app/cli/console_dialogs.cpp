@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "platform/shown_text.h"
+
 namespace vex {
 
 void writeErrorLine(const QString& text) {
-    const QByteArray line = (text + QLatin1Char('\n')).toUtf8();
+    // A message may name what came from outside (a printer's words, a
+    // file's name or line): nothing of it acts on the terminal.
+    const QByteArray line = (shownMessage(text) + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), stderr);
     std::fflush(stderr);
 }

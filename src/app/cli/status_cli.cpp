@@ -6,6 +6,7 @@
 #include "platform/error.h"
 #include "printing/print_system_wait.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -50,9 +51,8 @@ QString supplyLine(const Supply& supply) {
     return line;
 }
 
-}  // namespace
-
-QStringList statusLines(const QString& name, const std::optional<PrinterStatus>& status, const QString& note) {
+// The lines with the printer's words as it says them.
+QStringList statusLinesAsSaid(const QString& name, const std::optional<PrinterStatus>& status, const QString& note) {
     QStringList lines{QStringLiteral("printer: %1").arg(name)};
     if (!status) {
         lines << QStringLiteral("status: the built-in PDF printer has no status");
@@ -78,6 +78,16 @@ QStringList statusLines(const QString& name, const std::optional<PrinterStatus>&
         }
     }
     if (!note.isEmpty()) lines << QStringLiteral("note: %1").arg(note);
+    return lines;
+}
+
+}  // namespace
+
+QStringList statusLines(const QString& name, const std::optional<PrinterStatus>& status, const QString& note) {
+    QStringList lines = statusLinesAsSaid(name, status, note);
+    // Most of it is what the printer says of itself: nothing of it acts on
+    // the terminal, and a line break in it does not start a line.
+    for (QString& line : lines) line = shownText(line);
     return lines;
 }
 

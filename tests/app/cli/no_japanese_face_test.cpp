@@ -7,7 +7,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "support/program_run.h"
 
@@ -74,6 +76,38 @@ TEST(NoJapaneseFace, ASheetIsNotDrawnAndOneLineSaysWhy) {
                 << run.err.toStdString();
         }
     }
+}
+
+// The window's message box has no face to draw its text with when the
+// font configuration offers none at all: the reason reaches standard error
+// too, while the box still shows.
+TEST(NoJapaneseFace, TheWindowSaysWhyOnStandardErrorAsWell) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString config = writeFontlessConfig(dir);
+    ASSERT_FALSE(config.isEmpty());
+    QProcessEnvironment env = test::environmentWithoutDisplay();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(VEXMIRA_BINARY), QStringList());
+    ASSERT_TRUE(program.waitForStarted());
+    QString err;
+    const bool said = QTest::qWaitFor(
+        [&] {
+            err += QString::fromUtf8(program.readAllStandardError());
+            return err.contains(QStringLiteral("vexmira: No Japanese font is available")) ||
+                   program.state() == QProcess::NotRunning;
+        },
+        30000);
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(said);
+    EXPECT_TRUE(err.contains(QStringLiteral("vexmira: No Japanese font is available"))) << err.toStdString();
 }
 
 }  // namespace

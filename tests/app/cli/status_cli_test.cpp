@@ -6,10 +6,12 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QUuid>
 
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
 #include "platform/error.h"
+#include "support/cups_admin.h"
 #include "support/print_queue_output.h"
 #include "support/program_arguments.h"
 #include "support/program_run.h"
@@ -161,6 +163,66 @@ TEST_F(StatusProgram, APrintSystemThatCannotBeReachedIsOneLineAndStatusOne) {
         EXPECT_TRUE(said[0].contains(QStringLiteral("/nonexistent/cups.sock"))) << run.err.toStdString();
         EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
     }
+}
+
+// A queue of the test's own that passes its jobs on unchanged to a device
+// that cannot be asked (so it names no papers at all), with a location and
+// description carrying escape sequences, a bell, carriage returns and line
+// feeds, as a printer or its administrator may set them.
+class RawQueue {
+  public:
+    RawQueue() : name_(QStringLiteral("VexTmpRaw%1").arg(QUuid::createUuid().toString(QUuid::Id128).left(8))) {
+        valid_ = test::runCupsTool(QStringLiteral("lpadmin"),
+                                   {QStringLiteral("-p"), name_, QStringLiteral("-E"), QStringLiteral("-v"),
+                                    QStringLiteral("file:/dev/null"), QStringLiteral("-L"), kLocation,
+                                    QStringLiteral("-D"), kDescription},
+                                   &why_);
+    }
+    ~RawQueue() {
+        if (valid_) test::runCupsTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), name_});
+    }
+    RawQueue(const RawQueue&) = delete;
+    RawQueue& operator=(const RawQueue&) = delete;
+    bool valid() const { return valid_; }
+    const QString& why() const { return why_; }
+    const QString& name() const { return name_; }
+
+    static inline const QString kLocation = QStringLiteral("Evil\x1b[31mRED\x1b[0m\x1b]0;title\x07\rover\nnext");
+    static inline const QString kDescription = QStringLiteral("Desc\x1b[2J");
+
+  private:
+    QString name_;
+    QString why_;
+    bool valid_ = false;
+};
+
+// What a printer says of itself reaches the terminal with its control
+// characters written out, each line one line.
+TEST_F(StatusProgram, APrintersWordsAreWrittenOutNotActedOn) {
+    RawQueue queue;
+    if (!queue.valid()) return test::printSystemMissing("lpadmin failed: " + queue.why().toStdString());
+    const std::optional<test::ProgramRun> run = status({QStringLiteral("--printer"), queue.name()});
+    EXPECT_EQ(run->status, 0) << run->err.toStdString();
+    EXPECT_FALSE(run->out.contains('\x1b')) << run->out.toStdString();
+    EXPECT_FALSE(run->out.contains('\x07')) << run->out.toStdString();
+    EXPECT_FALSE(run->out.contains('\r')) << run->out.toStdString();
+    const QStringList said = lines(run->out);
+    EXPECT_TRUE(said.contains(QStringLiteral("location: Evil\\e[31mRED\\e[0m\\e]0;title\\x07\\rover\\nnext")))
+        << said.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(run->err.contains(QChar(0x1b))) << run->err.toStdString();
+}
+
+// The status needs no paper: a queue whose printer names none (or none
+// usable) still tells it.
+TEST_F(StatusProgram, APrinterWithoutUsablePapersStillTellsItsStatus) {
+    RawQueue queue;
+    if (!queue.valid()) return test::printSystemMissing("lpadmin failed: " + queue.why().toStdString());
+    const std::optional<test::ProgramRun> run = status({QStringLiteral("--printer"), queue.name()});
+    EXPECT_EQ(run->status, 0) << run->err.toStdString();
+    const QStringList said = lines(run->out);
+    ASSERT_FALSE(said.isEmpty()) << run->err.toStdString();
+    EXPECT_EQ(said.first(), QStringLiteral("printer: ") + queue.name());
+    EXPECT_TRUE(said.contains(QStringLiteral("state: idle, accepting jobs"))) << said.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
