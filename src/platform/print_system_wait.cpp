@@ -108,26 +108,30 @@ void ask(const QString& printer, const std::function<void()>& question, const QS
     const auto deadline = std::chrono::steady_clock::now() + limit + grace;
     WaitEnd end(deadline);
     WaitPresenter* shown = presenter.load();
-    const auto waitFor = [&](const QString& text) {
+    const auto waitFor = [&](const QString& text, std::chrono::steady_clock::time_point until) {
         return shown ? shown->wait(text,
-                                   [asking, &end] {
+                                   [asking, &end, until] {
                                        const std::lock_guard lock(asking->mutex);
-                                       return asking->answered || end.passed();
+                                       return asking->answered || end.passed() ||
+                                              std::chrono::steady_clock::now() >= until;
                                    },
-                                   deadline)
-                     : blockUntil(*asking, end, deadline);
+                                   std::min(deadline, until))
+                     : blockUntil(*asking, end, std::min(deadline, until));
     };
     // Most answers come within a moment: waited for without showing
     // anything (and woken the instant the answer is there).
     WaitPresenter::Outcome outcome =
         blockUntil(*asking, end, std::chrono::steady_clock::now() + kQuietWait);
     if (outcome != WaitPresenter::Outcome::Answered)
-        outcome = waitFor(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting);
-    if (stop && outcome == WaitPresenter::Outcome::Cancelled) {
-        // The question withdraws what it has begun and ends; its end says
-        // whether that worked.
+        outcome = waitFor(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
+                          deadline);
+    const bool cancelled = outcome == WaitPresenter::Outcome::Cancelled;
+    if (stop && cancelled) {
+        // The question withdraws what it has begun and ends, within the
+        // grace; its end says whether that worked.
         *stop = true;
-        outcome = waitFor(QStringLiteral("%1 への印刷を取り消しています…").arg(printer));
+        outcome = waitFor(QStringLiteral("%1 への印刷を取り消しています…").arg(printer),
+                          std::chrono::steady_clock::now() + grace);
     }
     const std::lock_guard lock(asking->mutex);
     if (asking->answered) {
@@ -136,7 +140,7 @@ void ask(const QString& printer, const std::function<void()>& question, const QS
     }
     // Left to itself, the question gives up as well.
     if (stop) *stop = true;
-    if (outcome == WaitPresenter::Outcome::Cancelled) {
+    if (cancelled) {
         throw CancelledWait(QStringLiteral("%1: 待つのをやめました").arg(printer));
     }
     throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")

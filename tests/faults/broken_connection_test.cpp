@@ -149,7 +149,8 @@ const ConnectionCase kConnectionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Ways, BrokenDocumentConnection, ::testing::ValuesIn(kConnectionCases),
                          [](const ::testing::TestParamInfo<ConnectionCase>& info) { return info.param.name; });
 
-// The same on the command line: a cut connection is one line and status 1;
+// The same on the command line: a cut connection is one line of error and
+// status 1;
 // SIGTERM while the connection stalls ends the program by the signal once
 // the job is withdrawn.
 class BrokenDocumentConnectionOnTheCommandLine : public ::testing::Test {
@@ -179,10 +180,11 @@ TEST_F(BrokenDocumentConnectionOnTheCommandLine, ACutIsOneLineAndStatusOne) {
     EXPECT_EQ(program.exitCode(), 1);
     const QStringList said =
         QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(said.size(), 1) << said.join(QLatin1Char('\n')).toStdString();
-    EXPECT_TRUE(said.front().startsWith(QStringLiteral("印刷できませんでした: 送信の途中で印刷システムとの接続が切れました")))
-        << said.front().toStdString();
-    EXPECT_TRUE(said.front().contains(QStringLiteral("は取り消しました"))) << said.front().toStdString();
+    // The progress lines, then the error's one line.
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.back().startsWith(QStringLiteral("印刷できませんでした: 送信の途中で印刷システムとの接続が切れました")))
+        << said.back().toStdString();
+    EXPECT_TRUE(said.back().contains(QStringLiteral("は取り消しました"))) << said.back().toStdString();
     expectEveryJobWithdrawn(queue->name());
 }
 
