@@ -86,6 +86,8 @@ struct ConnectionCase {
     const char* said;  // what the error says, besides the withdrawn job
 };
 
+void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
+
 class BrokenDocumentConnection : public ::testing::TestWithParam<ConnectionCase> {
   protected:
     void SetUp() override { queue = test::temporaryQueueForTest(SystemPrinter().Printers()); }
@@ -148,6 +150,41 @@ const ConnectionCase kConnectionCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Ways, BrokenDocumentConnection, ::testing::ValuesIn(kConnectionCases),
                          [](const ::testing::TestParamInfo<ConnectionCase>& info) { return info.param.name; });
+
+// The connection breaks while the print system makes the job (its request
+// cut short, every time it is sent): the error gives a reason, never the
+// success code libcups leaves behind when no answer comes, and no job is
+// made.
+TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
+    const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::Cut, 0, QByteArrayLiteral("job-name"));
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    QString error;
+    {
+        const test::PrintSystemServer through(proxy.server());
+        SystemPrinter printer;
+        const auto index = printer.Printers().indexOf(queue->name());
+        ASSERT_GE(index, 0);
+        printer.SetPrinterIndex(static_cast<int>(index));
+        printer.BeginDoc();
+        printer.canvas().Rectangle(0, 0, 300, 200);
+        try {
+            printer.EndDoc();
+        } catch (const PrinterError& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(printer.lastJobId(), 0);
+    }
+    EXPECT_TRUE(proxy.faulted());
+    const QString prefix = QStringLiteral("印刷できませんでした: ");
+    ASSERT_TRUE(error.startsWith(prefix)) << error.toStdString();
+    const QString reason = error.mid(prefix.size()).trimmed();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(reason.startsWith(QLatin1String("Success"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_FALSE(reason.startsWith(QLatin1String("successful-ok"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_TRUE(jobsOf(queue->name()).isEmpty());
+}
 
 // The same on the command line: a cut connection is one line of error and
 // status 1;

@@ -15,6 +15,8 @@
 #include <cstring>
 #endif
 
+#include <utility>
+
 #ifdef VEXMIRA_HAVE_CUPS
 #include <cups/cups.h>
 #endif
@@ -26,8 +28,6 @@ namespace vex::test {
 namespace {
 
 constexpr int kLookMs = 100;
-constexpr char kMarker[] = "%PDF-";
-constexpr qsizetype kMarkerLength = sizeof kMarker - 1;
 
 bool sendAll(int fd, const char* data, qsizetype length) {
     while (length > 0) {
@@ -50,8 +50,8 @@ sockaddr_in loopback(quint16 port) {
 
 }  // namespace
 
-DocumentProxy::DocumentProxy(Fault fault, qsizetype after, quint16 targetPort)
-    : fault_(fault), after_(after), targetPort_(targetPort) {
+DocumentProxy::DocumentProxy(Fault fault, qsizetype after, QByteArray marker, quint16 targetPort)
+    : fault_(fault), after_(after), marker_(std::move(marker)), targetPort_(targetPort) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address = loopback(0);
     socklen_t length = sizeof address;
@@ -121,7 +121,7 @@ void DocumentProxy::forward(int client) {
         const QByteArray piece(buffer, got);
         qsizetype pass = piece.size();
         if (documentPassed < 0) {
-            const qsizetype at = (carry + piece).indexOf(kMarker);
+            const qsizetype at = (carry + piece).indexOf(marker_);
             if (at >= 0) {
                 const qsizetype start = at - carry.size();  // negative: begun in the last piece
                 documentPassed = std::max<qsizetype>(0, -start);
@@ -129,7 +129,7 @@ void DocumentProxy::forward(int client) {
                 pass = std::clamp<qsizetype>(begin + after_ - documentPassed, begin, piece.size());
                 documentPassed += pass - begin;
             }
-            carry = piece.right(kMarkerLength - 1);
+            carry = piece.right(marker_.size() - 1);
         } else {
             pass = std::clamp<qsizetype>(after_ - documentPassed, 0, piece.size());
             documentPassed += pass;
@@ -146,8 +146,8 @@ void DocumentProxy::forward(int client) {
 
 #else
 
-DocumentProxy::DocumentProxy(Fault fault, qsizetype after, quint16 targetPort)
-    : fault_(fault), after_(after), targetPort_(targetPort), error_(QStringLiteral("no POSIX sockets")) {}
+DocumentProxy::DocumentProxy(Fault fault, qsizetype after, QByteArray marker, quint16 targetPort)
+    : fault_(fault), after_(after), marker_(std::move(marker)), targetPort_(targetPort), error_(QStringLiteral("no POSIX sockets")) {}
 DocumentProxy::~DocumentProxy() = default;
 QString DocumentProxy::server() const { return {}; }
 void DocumentProxy::acceptLoop() {}

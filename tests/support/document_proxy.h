@@ -25,7 +25,10 @@ class DocumentProxy {
   public:
     enum class Fault { Cut, Stall };
 
-    DocumentProxy(Fault fault, qsizetype after, quint16 targetPort = 631);
+    // `marker` marks where the document starts; another marker breaks
+    // another request (e.g. "job-name": the one that creates the job).
+    DocumentProxy(Fault fault, qsizetype after, QByteArray marker = QByteArrayLiteral("%PDF-"),
+                  quint16 targetPort = 631);
     // Closes every connection and stops.
     ~DocumentProxy();
     DocumentProxy(const DocumentProxy&) = delete;
@@ -44,6 +47,7 @@ class DocumentProxy {
 
     Fault fault_;
     qsizetype after_;
+    QByteArray marker_;
     quint16 targetPort_;
     int listener_ = -1;
     quint16 port_ = 0;
