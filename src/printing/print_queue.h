@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -118,10 +119,15 @@ struct JobOptions {
 
 // Hands a finished PDF document, held in memory, to the queue as one job
 // under the title, on the given paper and never rescaled, and returns the
-// print system's job id. A job the print system created is cancelled again
-// when a later step fails, and when `cancel` is set before the job is
+// print system's job id once the print system has confirmed the whole
+// document. A job the print system created is withdrawn again when any
+// later step fails or gets no answer within the print system's time limit
+// (printSystemTimeLimit), and when `cancel` is set before the job is
 // wholly handed on (or right after): nothing of it is printed. Throws
-// PrinterError with the print system's reason when any step fails.
+// PrinterError with the reason when any step fails (naming a job that
+// could not be withdrawn), CancelledWait when a cancelled job was
+// withdrawn. Withdrawing takes up to kWithdrawTime after the limit.
+inline constexpr std::chrono::milliseconds kWithdrawTime{5000};
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
               const JobOptions& options, const std::atomic<bool>* cancel = nullptr);
 

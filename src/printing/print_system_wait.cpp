@@ -74,7 +74,14 @@ std::chrono::milliseconds printSystemTimeLimit() {
 
 void setPrintSystemTimeLimit(std::chrono::milliseconds limit) { limitMs = limit.count(); }
 
-void askPrintSystem(const QString& printer, const std::function<void()>& question, const QString& waiting) {
+namespace {
+
+// Asks `question` on a thread of its own. `stop`, when given, is the
+// question's own: set when the user cancels or the wait gives up, and
+// the question's end is then still waited for, until `grace` after the
+// limit.
+void ask(const QString& printer, const std::function<void()>& question, const QString& waiting,
+         const std::shared_ptr<std::atomic<bool>>& stop, std::chrono::milliseconds grace) {
     auto asking = std::make_shared<Asking>();
     try {
         std::thread([asking, question] {
@@ -98,32 +105,59 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
         return;
     }
     const auto limit = printSystemTimeLimit();
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    const auto deadline = std::chrono::steady_clock::now() + limit + grace;
     WaitEnd end(deadline);
+    WaitPresenter* shown = presenter.load();
+    const auto waitFor = [&](const QString& text, std::chrono::steady_clock::time_point until) {
+        return shown ? shown->wait(text,
+                                   [asking, &end, until] {
+                                       const std::lock_guard lock(asking->mutex);
+                                       return asking->answered || end.passed() ||
+                                              std::chrono::steady_clock::now() >= until;
+                                   },
+                                   std::min(deadline, until))
+                     : blockUntil(*asking, end, std::min(deadline, until));
+    };
     // Most answers come within a moment: waited for without showing
     // anything (and woken the instant the answer is there).
     WaitPresenter::Outcome outcome =
         blockUntil(*asking, end, std::chrono::steady_clock::now() + kQuietWait);
-    WaitPresenter* shown = presenter.load();
-    if (outcome != WaitPresenter::Outcome::Answered) outcome =
-        shown ? shown->wait(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
-                            [asking, &end] {
-                                const std::lock_guard lock(asking->mutex);
-                                return asking->answered || end.passed();
-                            },
-                            deadline)
-              : blockUntil(*asking, end, deadline);
+    if (outcome != WaitPresenter::Outcome::Answered)
+        outcome = waitFor(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
+                          deadline);
+    const bool cancelled = outcome == WaitPresenter::Outcome::Cancelled;
+    if (stop && cancelled) {
+        // The question withdraws what it has begun and ends, within the
+        // grace; its end says whether that worked.
+        *stop = true;
+        outcome = waitFor(QStringLiteral("%1 への印刷を取り消しています…").arg(printer),
+                          std::chrono::steady_clock::now() + grace);
+    }
     const std::lock_guard lock(asking->mutex);
     if (asking->answered) {
         if (asking->error) std::rethrow_exception(asking->error);
         return;
     }
-    if (outcome == WaitPresenter::Outcome::Cancelled) {
-        throw PrinterError(QStringLiteral("%1: 待つのをやめました").arg(printer));
+    // Left to itself, the question gives up as well.
+    if (stop) *stop = true;
+    if (cancelled) {
+        throw CancelledWait(QStringLiteral("%1: 待つのをやめました").arg(printer));
     }
     throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")
                            .arg(printer)
                            .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+}
+
+}  // namespace
+
+void askPrintSystem(const QString& printer, const std::function<void()>& question, const QString& waiting) {
+    ask(printer, question, waiting, nullptr, std::chrono::milliseconds(0));
+}
+
+void askPrintSystemToTheEnd(const QString& printer, const std::function<void()>& question,
+                            const std::shared_ptr<std::atomic<bool>>& stop, std::chrono::milliseconds grace,
+                            const QString& waiting) {
+    ask(printer, question, waiting, stop, grace);
 }
 
 }  // namespace vex

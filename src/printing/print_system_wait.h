@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+
+#include "platform/error.h"
 
 namespace vex {
 
@@ -23,6 +26,14 @@ public:
     // cancels. `waiting` says what is waited for, as a sentence.
     virtual Outcome wait(const QString& waiting, const std::function<bool()>& answered,
                          std::chrono::steady_clock::time_point deadline) = 0;
+};
+
+// The user cancelled a wait, or a job that the user cancelled was
+// withdrawn: the user's choice, which ends the command without an error
+// report where a job is concerned.
+class CancelledWait : public PrinterError {
+  public:
+    using PrinterError::PrinterError;
 };
 
 // The presenter used from now on (nothing: block); the previous one.
@@ -45,11 +56,32 @@ void setPrintSystemTimeLimit(std::chrono::milliseconds limit);
 void askPrintSystem(const QString& printer, const std::function<void()>& question,
                     const QString& waiting = {});
 
+// The same for a question that watches `stop` and gives up soon after it
+// is set, withdrawing what it has begun (a print job being sent), and
+// that keeps to the time limit itself. A cancel by the user sets `stop`
+// and the wait goes on until the question has ended, so that its own end
+// is what is reported (CancelledWait when it withdrew its job); the wait
+// gives up only `grace` after the limit. The question must own `stop`
+// as it owns everything else.
+void askPrintSystemToTheEnd(const QString& printer, const std::function<void()>& question,
+                            const std::shared_ptr<std::atomic<bool>>& stop, std::chrono::milliseconds grace,
+                            const QString& waiting = {});
+
 // The same for a question with an answer.
 template <typename T>
 T askPrintSystem(const QString& printer, std::function<T()> question, const QString& waiting = {}) {
     auto answer = std::make_shared<std::optional<T>>();
     askPrintSystem(printer, [answer, question = std::move(question)] { *answer = question(); }, waiting);
+    return std::move(**answer);
+}
+
+template <typename T>
+T askPrintSystemToTheEnd(const QString& printer, std::function<T()> question,
+                         const std::shared_ptr<std::atomic<bool>>& stop, std::chrono::milliseconds grace,
+                         const QString& waiting = {}) {
+    auto answer = std::make_shared<std::optional<T>>();
+    askPrintSystemToTheEnd(printer, [answer, question = std::move(question)] { *answer = question(); }, stop, grace,
+                           waiting);
     return std::move(**answer);
 }
 

@@ -603,20 +603,28 @@ void SystemPrinter::EndDoc() {
         return;
     }
     // Sent on a thread of its own: the window stays responsive and says
-    // that the job is being sent, and a cancel then (or a print system that
-    // stops answering) drops the job at the print system, so nothing of it
-    // prints.
+    // that the job is being sent. A cancel then, a stop request, or a print
+    // system that stops answering withdraws the job at the print system, so
+    // nothing of it prints; the sending keeps to the time limit itself and
+    // is waited for until it has withdrawn the job, so that its end is
+    // what is reported.
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     auto pdf = std::make_shared<const QByteArray>(std::move(job->pdf));
     // A stop request meanwhile withdraws the job before the program ends.
     const termination::WithdrawnWhenStopped withdrawnWhenStopped(cancel.get());
     try {
-        lastJobId_ = askPrintSystem<int>(
+        lastJobId_ = askPrintSystemToTheEnd<int>(
             job->queue,
             [queue = job->queue, title = job->title, options = job->options, pdf, cancel] {
                 return print_queue::submitPdf(queue, *pdf, title, options, cancel.get());
             },
+            cancel, print_queue::kWithdrawTime + std::chrono::seconds(1),
             QStringLiteral("%1 に印刷データを送っています…").arg(job->queue));
+    } catch (const CancelledWait&) {
+        // The user's choice: the job was withdrawn (or the wait for that
+        // given up), which ends the print without an error.
+        *cancel = true;
+        lastJobId_ = 0;
     } catch (...) {
         *cancel = true;
         throw;

@@ -172,8 +172,9 @@ class CancellingPresenter : public WaitPresenter {
 
 // A cancel while the finished job is being sent: the print system created
 // the job, the document is held back past the first moment of the wait so
-// that the box shows, and the box is cancelled. The job is dropped at the
-// print system once the sending goes on: nothing prints.
+// that the box shows, and the box is cancelled. A cancel is the user's
+// choice, never an error. The job is dropped at the print system once the
+// sending goes on: nothing prints.
 TEST_F(QueueFaults, ACancelWhileTheJobIsSentDropsItAtThePrintSystem) {
     auto release = std::make_shared<std::atomic<bool>>(false);
     auto created = std::make_shared<std::atomic<int>>(0);
@@ -186,9 +187,11 @@ TEST_F(QueueFaults, ACancelWhileTheJobIsSentDropsItAtThePrintSystem) {
     printer.setTitle(QStringLiteral("vexmira-cancel-sending-%1").arg(::getpid()));
     printer.BeginDoc();
     printer.canvas().Rectangle(0, 0, 500, 500);
-    EXPECT_THROW(printer.EndDoc(), PrinterError);
+    EXPECT_NO_THROW(printer.EndDoc()) << "a cancel is no error";
     setWaitPresenter(nullptr);
-    EXPECT_EQ(presenter.shown, 1);
+    // The wait for the sending, then the wait for its withdrawal (which the
+    // held-back sending cannot end; cancelled as well).
+    EXPECT_EQ(presenter.shown, 2);
     EXPECT_TRUE(presenter.waitingText.contains(queue->name())) << presenter.waitingText.toStdString();
     EXPECT_FALSE(printer.Printing());
     EXPECT_EQ(printer.lastJobId(), 0);

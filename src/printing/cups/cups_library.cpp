@@ -74,7 +74,9 @@ Loaded loadOnce() {
                 find(library, "ippGetBoolean", f.ippGetBoolean) &&
                 find(library, "ippGetOctetString", f.ippGetOctetString) &&
                 find(library, "ippGetStatusCode", f.ippGetStatusCode) &&
-                find(library, "httpGetFd", f.httpGetFd);
+                find(library, "httpGetFd", f.httpGetFd) &&
+                find(library, "cupsGetResponse", f.getResponse) &&
+                find(library, "httpSetTimeout", f.httpSetTimeout);
     if (!loaded.ok) loaded.error = dlerror();
     return loaded;
 }

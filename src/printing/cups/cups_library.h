@@ -58,6 +58,8 @@ struct Functions {
     decltype(&::ippGetOctetString) ippGetOctetString;
     decltype(&::ippGetStatusCode) ippGetStatusCode;
     decltype(&::httpGetFd) httpGetFd;
+    decltype(&::cupsGetResponse) getResponse;
+    decltype(&::httpSetTimeout) httpSetTimeout;
 };
 
 // The library's functions, loaded on the first call; nothing when the

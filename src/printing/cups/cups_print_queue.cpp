@@ -19,6 +19,7 @@
 #include "printing/network_presence.h"
 #include "printing/print_queue.h"
 #include "platform/printer_status.h"
+#include "printing/print_system_wait.h"
 
 namespace vex::print_queue {
 
@@ -492,10 +493,53 @@ Facts facts(const QString& printer) { return factsOf(cupsFunctions(), printer, 0
 
 namespace {
 
-// How long a job is tried to be withdrawn from a print system that went
-// away in the middle of its document, and how often.
-constexpr std::chrono::milliseconds kWithdrawTime{5000};
+// How often a job's connection looks at the cancel request and the clock
+// while it waits, and how often a withdrawal is tried again.
+constexpr double kLookSeconds = 0.2;
 constexpr std::chrono::milliseconds kWithdrawRetry{200};
+
+using Clock = std::chrono::steady_clock;
+
+// What a connection of a job's own watches while it waits: the cancel
+// request (once the job exists, so that no job is made unknown to us) and
+// the time it has.
+struct Watch {
+    const std::atomic<bool>* cancel = nullptr;
+    Clock::time_point deadline;
+    bool heedCancel = false;
+
+    bool cancelled() const { return cancel && cancel->load(); }
+    bool late() const { return Clock::now() >= deadline; }
+    bool givingUp() const { return late() || (heedCancel && cancelled()); }
+};
+
+// Called by libcups each time a wait of the connection passes without
+// data; 0 ends the wait with an error.
+int keepWaiting(http_t* /*http*/, void* data) { return static_cast<const Watch*>(data)->givingUp() ? 0 : 1; }
+
+// A connection to the print system of the job's own, so that no wait on it
+// outlasts the watch (the library's shared one waits for ever on a print
+// system that stops reading), closed at the end of the scope.
+class JobConnection {
+  public:
+    JobConnection(const cups_library::Functions& f, const Watch& watch) : f_(f) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(watch.deadline - Clock::now());
+        if (left.count() <= 0) return;
+        http_ = f_.httpConnect2(f_.server(), f_.ippPort(), nullptr, AF_UNSPEC, f_.encryption(), 1,
+                                static_cast<int>(left.count()), nullptr);
+        if (http_) f_.httpSetTimeout(http_, kLookSeconds, &keepWaiting, const_cast<Watch*>(&watch));
+    }
+    ~JobConnection() {
+        if (http_) f_.httpClose(http_);
+    }
+    JobConnection(const JobConnection&) = delete;
+    JobConnection& operator=(const JobConnection&) = delete;
+    http_t* http() const { return http_; }
+
+  private:
+    const cups_library::Functions& f_;
+    http_t* http_ = nullptr;
+};
 
 // libcups's status for a request whose connection broke (a closed socket,
 // a daemon that stopped) rather than one the print system answered.
@@ -503,30 +547,55 @@ bool connectionLost(ipp_status_t status) {
     return status == IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
 }
 
+// The print system's reason for the last request's failure, or `known`
+// where libcups gives none (a success code, or no text).
+QString reasonOr(const cups_library::Functions& f, const QString& known) {
+    const QString reason = lastCupsError(f).trimmed();
+    if (succeeded(f.lastError()) || reason.isEmpty() || reason.startsWith(QLatin1String("Success")))
+        return known;
+    return reason;
+}
+
 // Cancels job `jobId`, trying again until `until` while the print system
-// cannot be reached (the library connects anew on each try). True when
-// the job is gone: cancelled, or no longer known.
-bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId,
-                 std::chrono::steady_clock::time_point until) {
+// cannot be reached, each try on a connection of its own that waits no
+// longer than that. True when the job is gone: cancelled, or no longer
+// known.
+bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId, Clock::time_point until) {
+    const Watch watch{nullptr, until, false};
     for (;;) {
-        const ipp_status_t status = f.cancelDestJob(CUPS_HTTP_DEFAULT, dest, jobId);
+        ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        {
+            const JobConnection connection(f, watch);
+            if (connection.http()) status = f.cancelDestJob(connection.http(), dest, jobId);
+        }
         if (succeeded(status) || status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_POSSIBLE)
             return true;
-        if (!connectionLost(status) || std::chrono::steady_clock::now() + kWithdrawRetry > until) return false;
+        if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return false;
         std::this_thread::sleep_for(kWithdrawRetry);
     }
+}
+
+// The path of a queue's address, which libcups names with a request.
+QByteArray resourceOf(const cups_library::Functions& f, const cups_dest_t& dest) {
+    const QString path = QUrl(destOption(f, dest, "printer-uri-supported")).path();
+    return path.isEmpty() ? QByteArrayLiteral("/") : path.toUtf8();
 }
 
 }  // namespace
 
 int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
               const JobOptions& jobOptions, const std::atomic<bool>* cancel) {
-    const auto cancelled = [cancel] { return cancel && cancel->load(); };
-    if (cancelled()) failPrint(QStringLiteral("印刷を中止しました"));
+    Watch watch{cancel, Clock::now() + printSystemTimeLimit(), false};
+    const auto cancelledWithNoJob = [] { throw CancelledWait(QStringLiteral("印刷を中止しました")); };
+    if (watch.cancelled()) cancelledWithNoJob();
     const cups_library::Functions& f = cupsFunctions();
     const auto kept = recentDestination().take(f, queue);
     const Destination destination = kept ? Destination(f, kept->first, kept->second) : Destination(f, queue);
-    if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, lastCupsError(f)));
+    if (!destination.dest()) failPrint(QStringLiteral("%1: %2").arg(queue, reasonOr(f, QStringLiteral("見つかりません"))));
+    if (!destination.info()) {
+        failPrint(QStringLiteral("プリンタ %1 の情報を読めません: %2")
+                      .arg(queue, reasonOr(f, QStringLiteral("印刷システムが答えませんでした"))));
+    }
 
     // The paper goes with the job, or the print system would use the
     // queue's default paper and fit the page onto it; the sheet is drawn
@@ -549,70 +618,96 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
                                                                                 : QByteArray::number(IPP_QUALITY_NORMAL);
         options.add("print-quality", value);
     }
+    if (watch.cancelled()) cancelledWithNoJob();
 
+    const int limitSeconds =
+        static_cast<int>(std::chrono::duration_cast<std::chrono::seconds>(printSystemTimeLimit()).count());
+    // What is known when libcups gives no reason: the print system was
+    // silent for the whole limit, or it closed the connection.
+    const auto silentOrClosed = [&] {
+        return watch.late() ? QStringLiteral("印刷システムが %1 秒以内に応答しませんでした").arg(limitSeconds)
+                            : QStringLiteral("印刷システムが接続を閉じました");
+    };
+
+    // The job's requests go over a connection of its own, whose waits end
+    // at the time limit and, once the job exists, at a cancel.
+    const JobConnection connection(f, watch);
+    if (!connection.http()) {
+        failPrint(QStringLiteral("印刷システムに接続できません: %1")
+                      .arg(reasonOr(f, watch.late() ? silentOrClosed() : QStringLiteral("接続が拒まれました"))));
+    }
     const QByteArray jobTitle = title.toUtf8();
     int jobId = 0;
-    if (!succeeded(f.createDestJob(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(), &jobId,
+    if (!succeeded(f.createDestJob(connection.http(), destination.dest(), destination.info(), &jobId,
                                    jobTitle.constData(), options.count(), options.options())) ||
         jobId <= 0) {
-        failPrint(lastCupsError(f));
+        failPrint(reasonOr(f, silentOrClosed()));
     }
 
-    // From here on a failure must not leave the created job waiting for a
+    // From here on every end but the print system's confirmation of the
+    // whole document withdraws the job, so that it does not wait for a
     // document that never comes (the print system would hold it, empty,
-    // for a quarter of an hour).
-    auto cancelAndFail = [&](const QString& reason) {
-        f.cancelDestJob(CUPS_HTTP_DEFAULT, destination.dest(), jobId);
-        failPrint(reason);
+    // for a quarter of an hour) nor print after a cancel. The withdrawal
+    // has its own time, after the limit; a print system that went away
+    // (a restart, a crash) brings its jobs back with it and is asked again
+    // while that time lasts.
+    watch.heedCancel = true;
+    const auto withdrawn = [&] { return withdrawJob(f, destination.dest(), jobId, Clock::now() + kWithdrawTime); };
+    const auto withdrawAndFail = [&](const QString& what) {
+        failPrint(withdrawn() ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(what).arg(jobId)
+                              : QStringLiteral("%1。ジョブ %2 を取り消せませんでした (印刷システムに残っているかもしれません)")
+                                    .arg(what)
+                                    .arg(jobId));
     };
-    // The connection broke in the middle of the document: the print system
-    // went away (a restart, a crash). Its jobs come back with it, so the
-    // job is withdrawn as soon as it answers again, for a few seconds.
-    auto withdrawAfterLossAndFail = [&](const QString& reason) {
-        const bool withdrawn = withdrawJob(f, destination.dest(), jobId,
-                                           std::chrono::steady_clock::now() + kWithdrawTime);
-        const QString lost = QStringLiteral("送信の途中で印刷システムとの接続が切れました (%1)").arg(reason);
-        failPrint(withdrawn ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(lost).arg(jobId)
-                            : QStringLiteral("%1。ジョブ %2 を取り消せませんでした (印刷システムに残っているかもしれません)")
-                                  .arg(lost)
-                                  .arg(jobId));
+    const auto withdrawCancelled = [&] {
+        if (withdrawn()) throw CancelledWait(QStringLiteral("印刷を中止しました"));
+        failPrint(QStringLiteral("印刷を中止しましたが、ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)")
+                      .arg(jobId));
     };
-    if (cancelled()) cancelAndFail(QStringLiteral("印刷を中止しました"));
+    // A request that ended without the print system's answer: cancelled,
+    // out of time, or its connection broken.
+    const auto unanswered = [&](const QString& libraryReason) {
+        if (watch.cancelled()) withdrawCancelled();
+        if (watch.late()) withdrawAndFail(silentOrClosed());
+        const QString lost = QStringLiteral("送信の途中で印刷システムとの接続が切れました");
+        withdrawAndFail(libraryReason.isEmpty() ? lost : QStringLiteral("%1 (%2)").arg(lost, libraryReason));
+    };
+    if (watch.cancelled()) withdrawCancelled();
 
-    if (f.startDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info(), jobId,
-                            jobTitle.constData(), CUPS_FORMAT_PDF, 0, nullptr,
-                            1) != HTTP_STATUS_CONTINUE) {
-        const QString reason = lastCupsError(f);
-        if (connectionLost(f.lastError())) withdrawAfterLossAndFail(reason);
-        cancelAndFail(reason);
+    if (f.startDestDocument(connection.http(), destination.dest(), destination.info(), jobId, jobTitle.constData(),
+                            CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+        // Refused by the print system, or no answer at all.
+        if (!connectionLost(f.lastError()) && !succeeded(f.lastError())) withdrawAndFail(lastCupsError(f));
+        unanswered(reasonOr(f, {}));
     }
     if (afterJobCreated()) afterJobCreated()(jobId);
     constexpr qsizetype kChunk = 64 * 1024;
     for (qsizetype at = 0; at < pdf.size(); at += kChunk) {
-        if (cancelled()) {
-            f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
-            cancelAndFail(QStringLiteral("印刷を中止しました"));
-        }
+        if (watch.cancelled()) withdrawCancelled();
         const size_t length = static_cast<size_t>(std::min(kChunk, pdf.size() - at));
-        const http_status_t written = f.writeRequestData(CUPS_HTTP_DEFAULT, pdf.constData() + at, length);
-        if (written != HTTP_STATUS_CONTINUE) {
-            const QString reason = lastCupsError(f);
-            // The request is still open; finishing it reads the answer.
-            f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
-            if (written == HTTP_STATUS_ERROR) withdrawAfterLossAndFail(reason);
-            cancelAndFail(reason);
-        }
+        const http_status_t written = f.writeRequestData(connection.http(), pdf.constData() + at, length);
+        if (written == HTTP_STATUS_CONTINUE) continue;
+        // An early answer (the print system refused the document), or a
+        // connection that broke, timed out or was given up.
+        if (written != HTTP_STATUS_ERROR && !succeeded(f.lastError())) withdrawAndFail(lastCupsError(f));
+        unanswered(reasonOr(f, {}));
     }
-    if (const ipp_status_t finished =
-            f.finishDestDocument(CUPS_HTTP_DEFAULT, destination.dest(), destination.info());
-        !succeeded(finished)) {
-        const QString reason = lastCupsError(f);
-        if (connectionLost(finished)) withdrawAfterLossAndFail(reason);
-        cancelAndFail(reason);
+    // The document counts as handed on only when the print system answers
+    // this request, and with success. (libcups's cupsFinishDestDocument
+    // returns the status of the request before when no answer comes.)
+    ipp_t* response = f.getResponse(connection.http(), resourceOf(f, *destination.dest()).constData());
+    if (!response) {
+        // An answer of HTTP's own (a refusal before the document was read)
+        // sets its reason; a broken connection sets none.
+        if (!succeeded(f.lastError()) && !connectionLost(f.lastError())) withdrawAndFail(lastCupsError(f));
+        unanswered(reasonOr(f, {}));
     }
+    const ipp_status_t status = f.ippGetStatusCode(response);
+    f.ippDelete(response);
+    if (!succeeded(status)) withdrawAndFail(reasonOr(f, QStringLiteral("印刷システムが文書を受け付けませんでした")));
     // A cancel that came while the last of the document went out: the job
     // is still the print system's to drop.
-    if (cancelled()) cancelAndFail(QStringLiteral("印刷を中止しました"));
+    if (watch.cancelled()) withdrawCancelled();
     return jobId;
 }
 

@@ -1,0 +1,245 @@
+// The connection that carries a job's document breaks or stalls a little
+// into the document (a proxy between the program and the print system
+// that drops it or stops passing anything). The job is never reported as
+// printed: the failure is reported with what happened, and the job is
+// withdrawn, so nothing is left on the queue waiting for a document and
+// nothing prints; a cancel while the connection stalls withdraws the job
+// without an error, as does a stop request (SIGTERM) on the command line.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QtTest/QTest>
+#include <chrono>
+#include <memory>
+#include <utility>
+
+#include "platform/canvas.h"
+#include "platform/error.h"
+#include "printing/print_queue.h"
+#include "printing/print_system_wait.h"
+#include "printing/system_printer.h"
+#include "support/cups_admin.h"
+#include "support/document_proxy.h"
+
+#if defined(Q_OS_UNIX) && defined(VEXMIRA_HAVE_CUPS)
+#include <cups/cups.h>
+
+namespace vex {
+namespace {
+
+using test::DocumentProxy;
+
+// How far into the document the connection breaks: past the first bytes,
+// short of the end of any sheet's PDF.
+constexpr qsizetype kIntoTheDocument = 600;
+
+// The jobs the print system holds for `queue`, every one, with its state.
+QList<std::pair<int, ipp_jstate_t>> jobsOf(const QString& queue) {
+    cups_job_t* jobs = nullptr;
+    const int count = cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ALL);
+    QList<std::pair<int, ipp_jstate_t>> result;
+    for (int i = 0; i < count; ++i) result.append({jobs[i].id, jobs[i].state});
+    cupsFreeJobs(count, jobs);
+    return result;
+}
+
+// Every job of `queue` withdrawn: none waits, none printed.
+void expectEveryJobWithdrawn(const QString& queue) {
+    const auto jobs = jobsOf(queue);
+    EXPECT_FALSE(jobs.isEmpty()) << "no job reached the print system";
+    for (const auto& [id, state] : jobs) EXPECT_EQ(state, IPP_JSTATE_CANCELED) << "job " << id;
+}
+
+// Cancels the wait for the job once the connection stalls, and waits out
+// any later wait (the withdrawal).
+class CancelOnceStalled : public WaitPresenter {
+  public:
+    explicit CancelOnceStalled(const DocumentProxy& proxy) : proxy_(proxy) {}
+    Outcome wait(const QString&, const std::function<bool()>& answered,
+                 std::chrono::steady_clock::time_point deadline) override {
+        const auto left = [&] {
+            return static_cast<int>(
+                std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           deadline - std::chrono::steady_clock::now())
+                                           .count()));
+        };
+        if (!cancelled_ && QTest::qWaitFor([&] { return answered() || proxy_.faulted(); }, left()) &&
+            !answered()) {
+            cancelled_ = true;
+            return Outcome::Cancelled;
+        }
+        return QTest::qWaitFor(answered, left()) ? Outcome::Answered : Outcome::TimedOut;
+    }
+    bool cancelled() const { return cancelled_; }
+
+  private:
+    const DocumentProxy& proxy_;
+    bool cancelled_ = false;
+};
+
+enum class Then { Reported, CancelledByTheUser };
+
+struct ConnectionCase {
+    const char* name;
+    DocumentProxy::Fault fault;
+    Then then;
+    const char* said;  // what the error says, besides the withdrawn job
+};
+
+void PrintTo(const ConnectionCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenDocumentConnection : public ::testing::TestWithParam<ConnectionCase> {
+  protected:
+    void SetUp() override { queue = test::temporaryQueueForTest(SystemPrinter().Printers()); }
+    void TearDown() override {
+        setPrintSystemTimeLimit(std::chrono::milliseconds(0));
+        setWaitPresenter(nullptr);
+        print_queue::setAfterJobCreatedHook({});
+    }
+    std::unique_ptr<test::TemporaryQueue> queue;
+};
+
+TEST_P(BrokenDocumentConnection, TheJobIsWithdrawnAndNeverReportedAsPrinted) {
+    if (!queue) return;  // set-up skipped or failed for want of the print system
+    const ConnectionCase& c = GetParam();
+    DocumentProxy proxy(c.fault, kIntoTheDocument);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    std::atomic<int> created{0};
+    print_queue::setAfterJobCreatedHook([&](int job) { created = job; });
+    // A stalled connection ends at the time limit; a short one for the test.
+    setPrintSystemTimeLimit(std::chrono::seconds(2));
+    CancelOnceStalled canceller(proxy);
+    if (c.then == Then::CancelledByTheUser) setWaitPresenter(&canceller);
+
+    QString error;
+    int printed = -1;
+    {
+        const test::PrintSystemServer through(proxy.server());
+        SystemPrinter printer;
+        const auto index = printer.Printers().indexOf(queue->name());
+        ASSERT_GE(index, 0);
+        printer.SetPrinterIndex(static_cast<int>(index));
+        printer.BeginDoc();
+        for (int i = 0; i < 40; ++i) printer.canvas().Rectangle(10 * i, 10 * i, 10 * i + 300, 10 * i + 200);
+        try {
+            printer.EndDoc();
+        } catch (const PrinterError& e) {
+            error = e.message();
+        }
+        printed = printer.lastJobId();
+    }
+    ASSERT_TRUE(proxy.faulted()) << "the document never reached the break";
+    ASSERT_GT(created.load(), 0);
+    if (c.then == Then::CancelledByTheUser) {
+        EXPECT_TRUE(canceller.cancelled());
+        EXPECT_TRUE(error.isEmpty()) << "a cancel is no error: " << error.toStdString();
+    } else {
+        EXPECT_TRUE(error.contains(QString::fromUtf8(c.said))) << error.toStdString();
+        EXPECT_TRUE(error.contains(QStringLiteral("ジョブ %1 は取り消しました").arg(created.load())))
+            << error.toStdString();
+    }
+    EXPECT_EQ(printed, 0) << "reported as printed";
+    expectEveryJobWithdrawn(queue->name());
+}
+
+const ConnectionCase kConnectionCases[] = {
+    {"Cut", DocumentProxy::Fault::Cut, Then::Reported, "送信の途中で印刷システムとの接続が切れました"},
+    {"Stalled", DocumentProxy::Fault::Stall, Then::Reported, "印刷システムが 2 秒以内に応答しませんでした"},
+    {"StalledAndCancelled", DocumentProxy::Fault::Stall, Then::CancelledByTheUser, ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, BrokenDocumentConnection, ::testing::ValuesIn(kConnectionCases),
+                         [](const ::testing::TestParamInfo<ConnectionCase>& info) { return info.param.name; });
+
+// The connection breaks while the print system makes the job (its request
+// cut short, every time it is sent): the error gives a reason, never the
+// success code libcups leaves behind when no answer comes, and no job is
+// made.
+TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
+    const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::Cut, 0, QByteArrayLiteral("job-name"));
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    QString error;
+    {
+        const test::PrintSystemServer through(proxy.server());
+        SystemPrinter printer;
+        const auto index = printer.Printers().indexOf(queue->name());
+        ASSERT_GE(index, 0);
+        printer.SetPrinterIndex(static_cast<int>(index));
+        printer.BeginDoc();
+        printer.canvas().Rectangle(0, 0, 300, 200);
+        try {
+            printer.EndDoc();
+        } catch (const PrinterError& e) {
+            error = e.message();
+        }
+        EXPECT_EQ(printer.lastJobId(), 0);
+    }
+    EXPECT_TRUE(proxy.faulted());
+    const QString prefix = QStringLiteral("印刷できませんでした: ");
+    ASSERT_TRUE(error.startsWith(prefix)) << error.toStdString();
+    const QString reason = error.mid(prefix.size()).trimmed();
+    EXPECT_FALSE(reason.isEmpty());
+    EXPECT_FALSE(reason.startsWith(QLatin1String("Success"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_FALSE(reason.startsWith(QLatin1String("successful-ok"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_TRUE(jobsOf(queue->name()).isEmpty());
+}
+
+// The same on the command line: a cut connection is one line of error and
+// status 1;
+// SIGTERM while the connection stalls ends the program by the signal once
+// the job is withdrawn.
+class BrokenDocumentConnectionOnTheCommandLine : public ::testing::Test {
+  protected:
+    void SetUp() override { queue = test::temporaryQueueForTest(SystemPrinter().Printers()); }
+
+    void start(QProcess& program, const DocumentProxy& proxy) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("CUPS_SERVER"), proxy.server());
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(VEXMIRA_BINARY),
+                      {QStringLiteral("--print"), QStringLiteral("--printer"), queue->name()});
+    }
+    std::unique_ptr<test::TemporaryQueue> queue;
+};
+
+TEST_F(BrokenDocumentConnectionOnTheCommandLine, ACutIsOneLineAndStatusOne) {
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::Cut, kIntoTheDocument);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    QProcess program;
+    start(program, proxy);
+    ASSERT_TRUE(program.waitForFinished(120000));
+    EXPECT_TRUE(proxy.faulted());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 1);
+    const QStringList said =
+        QString::fromUtf8(program.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The progress lines, then the error's one line.
+    ASSERT_FALSE(said.isEmpty());
+    EXPECT_TRUE(said.back().startsWith(QStringLiteral("印刷できませんでした: 送信の途中で印刷システムとの接続が切れました")))
+        << said.back().toStdString();
+    EXPECT_TRUE(said.back().contains(QStringLiteral("は取り消しました"))) << said.back().toStdString();
+    expectEveryJobWithdrawn(queue->name());
+}
+
+TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileStalledWithdrawsTheJob) {
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::Stall, kIntoTheDocument);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    QProcess program;
+    start(program, proxy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.faulted() || program.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(proxy.faulted()) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    expectEveryJobWithdrawn(queue->name());
+}
+
+}  // namespace
+}  // namespace vex
+
+#endif
