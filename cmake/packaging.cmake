@@ -99,5 +99,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # sheets are drawn in and Qt's Japanese translations, loaded at start-up, are
 # named here, as nothing links them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-ipafont-gothic, qt6-translations-l10n")
+# Qt's Wayland platform plug-in: without it a Wayland desktop (Debian's
+# GNOME) runs the window through XWayland, blurred on a scaled screen, and a
+# session without XWayland cannot open it at all. Recommended, not required:
+# an X11 desktop and the command line do without it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 include(CPack)

@@ -10,7 +10,7 @@
 #include "app/toolbar_icons.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
-#include "platform/modal_parent.h"
+#include "platform/dialog_opening.h"
 
 namespace vex {
 
@@ -88,8 +88,9 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
 }
 
 void showAboutBox(QWidget* parent) {
-    AboutBox box(modalParent(parent));
+    AboutBox box(dialogOwner(parent));
     box.versionLabel()->setText(QStringLiteral("Ver. 4.1"));
+    openWithFocus(box, box.findChild<QWidget*>(QStringLiteral("OKButton")));
     box.exec();
 }
 

@@ -85,7 +85,11 @@ CommandLine::CommandLine(const QStringList& arguments) {
          QStringLiteral("on|off")},
         {kInfo,
          QStringLiteral("Write the information file of the printer and the screen to <file> (the earlier "
-                        "file is kept with the extension .$$$)."),
+                        "file is kept with the extension .$$$). The screen's resolution and size are in "
+                        "device pixels (192 dpi at a scale of 200%). Where no screen can be opened (no "
+                        "display, or Qt's platform plug-in for it missing) the file is still written, "
+                        "with Display_Pixels, Display_Width and Display_Height empty, and one warning "
+                        "line on standard error says why; the exit status is 0."),
          QStringLiteral("file")},
         {kStatus,
          QStringLiteral("Write the state and the ink or toner levels of the printer (--printer, else the "

@@ -65,8 +65,10 @@ void ProgressDialog::start(const QString& firstLine) {
     firstLine_->setText(firstLine);
     show();
     raise();
-    // The keyboard goes to the dialog, so that Alt+C reaches its button.
+    // The keyboard goes to the dialog, so that Alt+C (and the space bar)
+    // reach its button.
     activateWindow();
+    cancelButton_->setFocus(Qt::ActiveWindowFocusReason);
     repaint();
     processMessages();
 }

@@ -27,6 +27,7 @@
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
 #include "files/file_replace.h"
+#include "platform/icc_description.h"
 #include "platform/locale_format.h"
 #include "platform/print_option_names.h"
 #include "platform/printer.h"
@@ -259,12 +260,17 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
     BodyBuilder b(body, kScreenHelp);
     b.label("Label3", QStringLiteral("解像度(ピクセル)"), {8, 9});
     screenResolution_ = b.edit("ESpixels", {112, 6, 121, 20});
+    screenScale_ = b.label("LSscale", QString(), {240, 9}, QStringLiteral("画面の拡大率です。"));
     b.label("Label7", QStringLiteral("幅(ピクセル)"), {8, 38});
     screenWidth_ =
         b.edit("ESwidth", {112, 35, 57, 20}, QStringLiteral("幅/解像度*25.4=mm　となります。"));
     b.label("Label8", QStringLiteral("高さ(ピクセル)"), {8, 62});
     screenHeight_ =
         b.edit("ESheight", {112, 59, 57, 20}, QStringLiteral("高さ/解像度*25.4=mm　となります。"));
+    b.label("LSprofileCaption", QStringLiteral("色プロファイル"), {8, 86});
+    screenProfile_ = b.edit("ESprofile", {112, 83, 265, 20},
+                            QStringLiteral("デスクトップが画面に設定している色プロファイルです。"));
+    screenProfile_->setReadOnly(true);
     b.label("Label6", QStringLiteral("アイコンのフォント"), {8, 148});
     iconFont_ = b.edit("ESicon", {112, 145, 265, 20});
     QLabel* screenSampleLabel = b.label("Label9", QStringLiteral("フォント見本"), {8, 198},
@@ -374,14 +380,19 @@ void DeviceInfoPage::ShowDeviceInfo() {
     screenFontCount_->adjustSize();
     printerFontCount_->setText(QStringLiteral("(%1)").arg(printerFonts_->count()));
     printerFontCount_->adjustSize();
-    screenResolution_->setText(QString::number(screen.PixelsPerInch()));
+    // The screen's facts in device pixels; none where no real screen is there.
+    const bool realScreen = screen.absenceReason().isEmpty();
+    screenResolution_->setText(realScreen ? QString::number(effectivePixelsPerInch(screen)) : QString());
+    screenScale_->setText(realScreen ? scaleText(screen) : QString());
+    screenScale_->adjustSize();
     printerResolution_->setText(QStringLiteral("%1 x %2")
                                     .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsX))
                                     .arg(printer.GetDeviceCaps(DeviceCap::LogPixelsY)));
     printerColor_->setText(colorPrintingText(printer.colorMode()));
     const QSize screenSize = screen.size();
-    screenWidth_->setText(QString::number(screenSize.width()));
-    screenHeight_->setText(QString::number(screenSize.height()));
+    screenWidth_->setText(realScreen ? QString::number(screenSize.width()) : QString());
+    screenHeight_->setText(realScreen ? QString::number(screenSize.height()) : QString());
+    screenProfile_->setText(realScreen ? shownText(screenProfileText(screen.screenIccProfile())) : QString());
     iconFont_->setText(shownText(screen.iconFontName()));
     printableWidth_->setText(QString::number(printer.PageWidth()));
     printableHeight_->setText(QString::number(printer.PageHeight()));

@@ -97,6 +97,8 @@ class DeviceInfoPage : public QWidget {
     std::optional<int> leftPanelWidth_;
 
     QLineEdit* screenResolution_ = nullptr;
+    QLabel* screenScale_ = nullptr;  // the scale beside the resolution
+    QLineEdit* screenProfile_ = nullptr;  // the screen's colour profile, described
     QLineEdit* screenWidth_ = nullptr;
     QLineEdit* screenHeight_ = nullptr;
     QLineEdit* iconFont_ = nullptr;

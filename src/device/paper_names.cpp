@@ -40,7 +40,7 @@ QString GetPaperName(const Printer& printer, const Screen& screen) {
     int dpiY = printer.GetDeviceCaps(DeviceCap::LogPixelsY);
     int dpiX = printer.GetDeviceCaps(DeviceCap::LogPixelsX);
     if (dpiX < 1) dpiX = dpiY;
-    if (dpiY < 1) dpiX = dpiY = screen.PixelsPerInch();
+    if (dpiY < 1) dpiX = dpiY = effectivePixelsPerInch(screen);
     const PrinterGeometry& geometry = printerGeometry();
     const int width = wholeMillimetres(geometry.PhysicalWidth, dpiX);
     const int height = wholeMillimetres(geometry.PhysicalHeight, dpiY);

@@ -83,6 +83,7 @@ void drawWebColorScreen(AppContext& context, Canvas& canvas, QSize box,
     input.target = WebSheetTarget::Screen;
     input.width = box.width();
     input.height = box.height();
+    // Logical pixels, as the sheet paints: the layout is the same at any scale.
     input.fontDpi = context.screen().PixelsPerInch();
     drawWebColorSheet(canvas, input);
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vex {
 
@@ -13,7 +14,19 @@ QByteArray screenPlatforms();
 
 // The one line on standard error when the window cannot be opened because
 // no screen can be reached, naming what the session set (the display's
-// name, or that none is set).
+// name, or that none is set) or the platform plug-in that is missing and
+// the package that brings it.
 QString noScreenLine();
+
+// Why the command line has no screen to report, in one phrase for its
+// warning: what the session set, or the platform plug-in that is missing.
+QString noScreenCause();
+
+// Whether Qt's platform plug-in of that name ("wayland", "xcb") is in one
+// of the folders (each a plug-in folder holding "platforms").
+bool platformPluginIn(const QStringList& pluginFolders, const QString& platform);
+
+// The folders Qt loads its platform plug-ins from in this run.
+QStringList platformPluginFolders();
 
 }  // namespace vex

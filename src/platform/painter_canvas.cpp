@@ -71,6 +71,14 @@ PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setBrushOrigin(0, 0);
+    // Hatches are 8 pixels apart on the printer and an unscaled screen. On a
+    // scaled screen (more device pixels than logical ones) they follow the
+    // scale, so that a sheet looks at 200 % as at 100 %, only sharper: Qt
+    // would keep them 8 device pixels apart, twice as dense and half as
+    // thick.
+    const QPaintDevice* device = painter_.device();
+    if (device && device->devicePixelRatio() != 1.0)
+        painter_.setRenderHint(QPainter::NonCosmeticBrushPatterns, true);
 }
 
 QFont PainterCanvas::currentFont() {

@@ -9,7 +9,7 @@
 #include <QPushButton>
 #include <QSettings>
 
-#include "platform/modal_parent.h"
+#include "platform/dialog_opening.h"
 #include "platform/printer_setup_dialog.h"
 #include "platform/shown_text.h"
 
@@ -73,7 +73,7 @@ class FileDialog : public QFileDialog {
 std::optional<QString> runFileDialog(const FileDialogSettings& settings, QWidget* parent,
                                      QFileDialog::AcceptMode mode) {
     keepNoToolkitSettings();
-    FileDialog dialog(modalParent(parent), settings.title, settings.initialDir);
+    FileDialog dialog(dialogOwner(parent), settings.title, settings.initialDir);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
                                                        : QFileDialog::ExistingFile);
@@ -81,6 +81,9 @@ std::optional<QString> runFileDialog(const FileDialogSettings& settings, QWidget
     dialog.setDefaultSuffix(settings.defaultExtension);
     if (!settings.overwritePrompt) dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!settings.fileName.isEmpty()) dialog.selectFile(settings.fileName);
+    // What the user types goes into the file name (Qt's own dialog; a
+    // desktop's dialog takes the focus itself).
+    openWithFocus(dialog, dialog.findChild<QWidget*>(QStringLiteral("fileNameEdit")));
     for (;;) {
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return std::nullopt;
@@ -99,7 +102,8 @@ bool QtDialogs::printerSetup(Printer& printer, QWidget* parent) {
     // Printers come and go while the program runs; the list is read again
     // here rather than at every drawing.
     printer.Refresh();
-    PrinterSetupDialog dialog(printer, modalParent(parent));
+    PrinterSetupDialog dialog(printer, dialogOwner(parent));
+    openWithFocus(dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
     applyPrinterChoice(printer, dialog.choice());
     return true;
@@ -108,7 +112,7 @@ bool QtDialogs::printerSetup(Printer& printer, QWidget* parent) {
 std::optional<TColor> QtDialogs::chooseColor(TColor initial, QWidget* parent) {
     keepNoToolkitSettings();
     const QColor start(redOf(initial), greenOf(initial), blueOf(initial));
-    const QColor chosen = QColorDialog::getColor(start, modalParent(parent));
+    const QColor chosen = QColorDialog::getColor(start, dialogOwner(parent));
     if (!chosen.isValid()) return std::nullopt;
     return rgbColor(chosen.red(), chosen.green(), chosen.blue());
 }
@@ -122,14 +126,16 @@ std::optional<QString> QtDialogs::openFileName(const FileDialogSettings& setting
 }
 
 void QtDialogs::errorBox(const QString& caption, const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Critical, caption, shownMessage(text), QMessageBox::Ok, modalParent(parent));
+    QMessageBox box(QMessageBox::Critical, caption, shownMessage(text), QMessageBox::Ok, dialogOwner(parent));
+    openWithFocus(box, box.button(QMessageBox::Ok));
     box.exec();
 }
 
 // A warning is acknowledged with a single Yes button.
 void QtDialogs::warningBox(const QString& caption, const QString& text, QWidget* parent) {
-    QMessageBox box(QMessageBox::Warning, caption, shownMessage(text), QMessageBox::Yes, modalParent(parent));
+    QMessageBox box(QMessageBox::Warning, caption, shownMessage(text), QMessageBox::Yes, dialogOwner(parent));
     box.button(QMessageBox::Yes)->setText(QStringLiteral("はい(&Y)"));
+    openWithFocus(box, box.button(QMessageBox::Yes));
     box.exec();
 }
 

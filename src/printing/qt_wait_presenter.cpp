@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTimer>
 
-#include "platform/modal_parent.h"
+#include "platform/dialog_opening.h"
 
 namespace vex {
 
@@ -31,10 +32,16 @@ void runUntil(const std::function<bool()>& done) {
 WaitPresenter::Outcome QtWaitPresenter::wait(const QString& waiting, const std::function<bool()>& answered,
                                              std::chrono::steady_clock::time_point deadline) {
     const auto passed = [&] { return std::chrono::steady_clock::now() >= deadline; };
-    QProgressDialog box(waiting, QStringLiteral("キャンセル(&C)"), 0, 0, modalParent(QApplication::activeWindow()));
+    QProgressDialog box(waiting, QStringLiteral("キャンセル(&C)"), 0, 0, dialogOwner(nullptr));
     box.setObjectName(QStringLiteral("PrintSystemWait"));
-    box.setWindowTitle(QStringLiteral("お待ちください"));
+    // What the box waits for is its text; the title is the application's,
+    // short enough for any title bar (a longer one was cut by the buttons
+    // the desktop draws there).
+    box.setWindowTitle(QCoreApplication::applicationName());
     box.setWindowModality(Qt::ApplicationModal);
+    auto* cancel = box.findChild<QPushButton*>();
+    if (cancel) cancel->setObjectName(QStringLiteral("PrintSystemWaitCancel"));
+    openWithFocus(box, cancel);
     box.setMinimumDuration(0);
     box.setAutoReset(false);
     box.setAutoClose(false);

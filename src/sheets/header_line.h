@@ -22,6 +22,7 @@ struct HeaderFacts {
     QString title;      // e.g. "色見本　"
     QString dateText;   // short date format
     QString timeText;   // long time format
+    // The logical resolution the sheets paint in, the same at any scale.
     int screenDpi = 96;
     QString printerName;
     Resolution printer;

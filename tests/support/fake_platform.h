@@ -15,14 +15,20 @@ namespace vex::test {
 
 class FakeScreen : public Screen {
   public:
-    int pixelsPerInch = 96;
-    QSize screenSize{1920, 1080};
+    int pixelsPerInch = 96;  // logical
+    double ratio = 1.0;
+    QSize screenSize{1920, 1080};  // device pixels
     QRect area{0, 0, 1920, 1040};
     QStringList fonts{QStringLiteral("IPAGothic"), QStringLiteral("IPAPGothic"),
                       QStringLiteral("DejaVu Sans")};
     QString iconFont = QStringLiteral("IPAPGothic");
+    QString absence;
+    QByteArray iccProfile;
 
     int PixelsPerInch() const override { return pixelsPerInch; }
+    double devicePixelRatio() const override { return ratio; }
+    QString absenceReason() const override { return absence; }
+    QByteArray screenIccProfile() const override { return iccProfile; }
     QSize size() const override { return screenSize; }
     QRect workArea() const override { return area; }
     QStringList Fonts() const override { return fonts; }

@@ -1,0 +1,7 @@
+#include "platform/native_screen.h"
+
+namespace vex {
+
+std::optional<QSize> nativeScreenSize(const QScreen&) { return std::nullopt; }
+
+}  // namespace vex
