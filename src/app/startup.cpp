@@ -22,6 +22,7 @@
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
 #include "platform/qt_wait_presenter.h"
+#include "platform/runtime_folder.h"
 #include "platform/system_printer.h"
 #include "platform/termination.h"
 
@@ -143,6 +144,7 @@ int runProgram(int argc, char* argv[]) {
     termination::install();
     // The platform must be chosen before the application object exists.
     const bool commandLine = choosePlatformForArguments(argc, argv);
+    provideRuntimeFolder();
     std::optional<QApplication> application;
     {
         const PlatformStart start(commandLine);
@@ -162,11 +164,13 @@ int runProgram(int argc, char* argv[]) {
         return 1;
     }
 
-    // The print system is asked while the window builds its controls; the
-    // start-up waits for the answer where it first chooses the printer.
-    // Every later question that may wait on the network shows that the
+    // The print system is asked on a thread of its own while the window
+    // builds its controls, and nothing waits for it: the window shows on
+    // the built-in PDF printer when the answer is not there yet, takes the
+    // default printer when it comes, and says so when none comes within
+    // the time limit. Every later question that may wait on the network shows that the
     // window waits, and may be cancelled.
-    SystemPrinter printer(SystemPrinter::Queues::ReadInBackground);
+    SystemPrinter printer(SystemPrinter::Queues::ReadLater);
     QtWaitPresenter waitPresenter;
     setWaitPresenter(&waitPresenter);
     QtScreen screen;

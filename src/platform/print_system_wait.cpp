@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/error.h"
+#include "platform/sentences.h"
 #include "platform/termination.h"
 
 namespace vex {
@@ -106,7 +107,7 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
         blockUntil(*asking, end, std::chrono::steady_clock::now() + kQuietWait);
     WaitPresenter* shown = presenter.load();
     if (outcome != WaitPresenter::Outcome::Answered) outcome =
-        shown ? shown->wait(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
+        shown ? shown->wait(waiting.isEmpty() ? nameThen(printer, QStringLiteral("の応答を待っています…")) : waiting,
                             [asking, &end] {
                                 const std::lock_guard lock(asking->mutex);
                                 return asking->answered || end.passed();
@@ -121,9 +122,8 @@ void askPrintSystem(const QString& printer, const std::function<void()>& questio
     if (outcome == WaitPresenter::Outcome::Cancelled) {
         throw PrinterError(QStringLiteral("%1: 待つのをやめました").arg(printer));
     }
-    throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")
-                           .arg(printer)
-                           .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+    throw PrinterError(nameThen(printer, QStringLiteral("が %1 秒以内に応答しませんでした")
+                                             .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count())));
 }
 
 }  // namespace vex

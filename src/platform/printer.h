@@ -50,6 +50,10 @@ public:
     // Why the print system's printers could not be read at the last reading
     // (it is gone, or does not answer); empty when it answered.
     virtual QString printSystemProblem() const { return {}; }
+    // Whether the print system's queues are still being read for the first
+    // time (the list holds what is known meanwhile); the printers listeners
+    // are told when that ends.
+    virtual bool queuesPending() const { return false; }
 
     // --- paper and orientation ---------------------------------------------
     virtual Orientation orientation() const = 0;
