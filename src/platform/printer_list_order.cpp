@@ -9,7 +9,6 @@ namespace vex {
 QList<ListedPrinter> printerListOrder(QList<ListedPrinter> printers, const QString& last) {
     QCollator collator{QLocale()};
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
     const auto rank = [&last](const ListedPrinter& printer) {
         return printer.name == last ? 2 : printer.network ? 1 : 0;
     };

@@ -57,8 +57,10 @@ TEST_P(QueuesArriveLater, TheDefaultPrinterTakesThePdfPrintersPlaceUnlessTheUser
     }
     if (row.landscapeBefore) window.onOrientationClicked();
 
-    fake.printer.printers = {QStringLiteral("Office Printer"), SystemPrinter::pdfPrinterName()};
-    fake.printer.defaultIndex = 0;
+    // The fake's index stays where it was: the PDF printer keeps its place
+    // in the list, as the printer object keeps the current printer's.
+    fake.printer.printers = {SystemPrinter::pdfPrinterName(), QStringLiteral("Office Printer")};
+    fake.printer.defaultIndex = 1;
     fake.printer.pendingQueues = false;
     fake.printer.tellPrintersChanged();
 
@@ -70,7 +72,7 @@ TEST_P(QueuesArriveLater, TheDefaultPrinterTakesThePdfPrintersPlaceUnlessTheUser
     EXPECT_TRUE(fake.dialogs.errors.empty());
 
     // Later changes of the list change the printer no more.
-    fake.printer.SetPrinterIndex(1);
+    fake.printer.SetPrinterIndex(0);
     fake.printer.tellPrintersChanged();
     EXPECT_EQ(fake.printer.PrinterName(), SystemPrinter::pdfPrinterName());
 }
