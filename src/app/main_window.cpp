@@ -36,9 +36,16 @@
 #include "platform/screen.h"
 #include "printing/system_printer.h"
 #include "platform/shown_text.h"
+#include "platform/sentences.h"
 #include "widgets/caption_button.h"
 
 namespace vex {
+
+namespace {
+
+QString pdfPrinterStandsIn() { return QStringLiteral("PDF プリンタを使います。"); }
+
+}  // namespace
 
 QString MainWindow::noPrinterMessage() {
     return QStringLiteral(
@@ -170,6 +177,9 @@ void MainWindow::runCommand(Command command) {
 
 void MainWindow::runStartup() {
     Printer& printer = context_.printer();
+    // Asked first: an answer that came while the controls were built is
+    // taken in now, and the default printer chosen from it.
+    const bool queuesPending = printer.queuesPending();
     try {
         printer.SetPrinterIndex(printer.PrinterIndex());
     } catch (const Error& error) {
@@ -186,9 +196,12 @@ void MainWindow::runStartup() {
         startupProblems_ << error.message();
     }
     // A print system that is gone or silent is said once; the built-in PDF
-    // printer serves meanwhile.
+    // printer serves meanwhile. One still being read is waited for by
+    // nobody: the window shows with what is known, and its answer (or
+    // silence) is taken in when it comes (settleStartup).
+    startupSettled_ = !queuesPending;
     if (const QString problem = printer.printSystemProblem(); !problem.isEmpty()) {
-        startupProblems_ << QStringLiteral("%1\nPDF プリンタを使います。").arg(problem);
+        startupProblems_ << joinSentences({problem, pdfPrinterStandsIn()});
     }
     guarded([this] {
         placeInWorkArea(context_.screen().workArea());
@@ -260,7 +273,40 @@ void MainWindow::listenToPrinters() {
     // list as they come; the printer setup dialog follows them itself.
     printersListener_ = context_.printer().addPrintersListener([this] {
         if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab)) info->refreshPrinterNames();
+        if (!startupSettled_ && !context_.printer().queuesPending()) settleStartup();
     });
+}
+
+void MainWindow::settleStartup() {
+    startupSettled_ = true;
+    Printer& printer = context_.printer();
+    if (const QString problem = printer.printSystemProblem(); !problem.isEmpty()) {
+        startupProblems_ << joinSentences({problem, pdfPrinterStandsIn()});
+        reportStartupProblems();
+        return;
+    }
+    // The PDF printer stood in while the queues were read; the print
+    // system's default now takes its place, in the orientation the user
+    // may have set meanwhile. Not when the user has opened the printer
+    // setup since (the choice is theirs), nor under a running job.
+    if (setupOpened_ || printer.Printing()) return;
+    if (printer.PrinterName() != SystemPrinter::pdfPrinterName()) return;
+    const Orientation orientation = printer.orientation();
+    try {
+        printer.SetPrinterIndex(-1);
+        if (printer.orientation() != orientation) printer.setOrientation(orientation);
+    } catch (const Error& error) {
+        // The default printer does not answer for its facts: the PDF
+        // printer stays, and the reason is said.
+        startupProblems_ << joinSentences({error.message(), pdfPrinterStandsIn()});
+    }
+    guarded([this] {
+        showPrinterInUse();
+        colorSamplePage_->paintColorSamples();
+        if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
+        showDeviceInfo();
+    });
+    reportStartupProblems();
 }
 
 void MainWindow::showDeviceInfo() {
@@ -344,6 +390,7 @@ void MainWindow::onPrinterInfoClicked() {
 }
 
 void MainWindow::onPrintSetupClicked() {
+    setupOpened_ = true;
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
     UpdatePaperCaption();
     colorSamplePage_->paintColorSamples();
@@ -353,6 +400,7 @@ void MainWindow::onPrintSetupClicked() {
 }
 
 void MainWindow::onPrinterNameClicked() {
+    setupOpened_ = true;
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
     showPrinterInUse();
 }

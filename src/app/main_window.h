@@ -104,6 +104,11 @@ class MainWindow : public QMainWindow {
     // and its paper in the paper caption.
     void showPrinterInUse();
     void listenToPrinters();
+    // Once the print system's first reading of its queues has ended (they
+    // came, or the time limit passed): the default printer takes the PDF
+    // printer's place unless the user has opened the printer setup since,
+    // or what went wrong is said.
+    void settleStartup();
     // Runs a command inside the guard of the standard error report.
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);
@@ -134,6 +139,8 @@ class MainWindow : public QMainWindow {
     bool printerInfo_ = true;
     int printersListener_ = 0;
     QStringList startupProblems_;
+    bool startupSettled_ = false;
+    bool setupOpened_ = false;  // the user has opened the printer setup
 };
 
 }  // namespace vex

@@ -19,12 +19,14 @@
 #include "platform/display_platform.h"
 #include "platform/error_report.h"
 #include "platform/fonts.h"
+#include "files/file_access.h"
 #include "files/program_folders.h"
 #include "platform/qt_dialogs.h"
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
 #include "printing/qt_wait_presenter.h"
 #include "printing/system_printer.h"
+#include "platform/runtime_folder.h"
 #include "platform/termination.h"
 
 namespace vex {
@@ -60,6 +62,11 @@ void initApplication() {
     // No application display name: Qt would append it to every window
     // title ("印刷設定 — Vexmira"); the titles are the program's own.
     installFontSubstitutions();
+    // A screen profile that the desktop names by its file is read like any
+    // other file from outside: a regular file only, never blocking.
+    setScreenProfileFileReader([](const QString& file, qint64 maxBytes) {
+        return readRegularFile(file, maxBytes).bytes.value_or(QByteArray());
+    });
 }
 
 namespace {
@@ -145,6 +152,7 @@ int runProgram(int argc, char* argv[]) {
     termination::install();
     // The platform must be chosen before the application object exists.
     const bool commandLine = choosePlatformForArguments(argc, argv);
+    provideRuntimeFolder();
     std::optional<QApplication> application;
     {
         const PlatformStart start(commandLine);
@@ -168,11 +176,13 @@ int runProgram(int argc, char* argv[]) {
         return 1;
     }
 
-    // The print system is asked while the window builds its controls; the
-    // start-up waits for the answer where it first chooses the printer.
-    // Every later question that may wait on the network shows that the
+    // The print system is asked on a thread of its own while the window
+    // builds its controls, and nothing waits for it: the window shows on
+    // the built-in PDF printer when the answer is not there yet, takes the
+    // default printer when it comes, and says so when none comes within
+    // the time limit. Every later question that may wait on the network shows that the
     // window waits, and may be cancelled.
-    SystemPrinter printer(SystemPrinter::Queues::ReadInBackground);
+    SystemPrinter printer(SystemPrinter::Queues::ReadLater);
     QtWaitPresenter waitPresenter;
     setWaitPresenter(&waitPresenter);
     QtScreen screen;

@@ -9,6 +9,21 @@
 
 namespace vex {
 
+namespace {
+
+// The paper caption names the paper in the orientation in use: a screen
+// drawing while the job held the printer landscape showed it turned.
+void showPaperInUse(AppContext& context) noexcept {
+    if (!context.updatePaperCaption) return;
+    try {
+        context.updatePaperCaption();
+    } catch (...) {
+        // Leaving a job: the caption is put right at its next update.
+    }
+}
+
+}  // namespace
+
 int progressPosition(int q, int total) {
     if (total <= 0) return 0;
     return static_cast<int>(std::nearbyint(static_cast<long double>(q) / total * 100.0L));
@@ -29,9 +44,14 @@ ProgressPrintJob::ProgressPrintJob(AppContext& context, const Settings& settings
         printer.setTitle(settings_.title);
         printer.BeginDoc();
     } catch (...) {
-        // The printer refused the job: nothing is printed; the view goes,
-        // then the orientation (by the member's end).
+        // The printer refused the job (the PDF printer's file prompt was
+        // cancelled, during which the window may have painted): nothing is
+        // printed; the view goes, then the orientation.
         releaseView();
+        if (landscape_) {
+            landscape_.reset();
+            showPaperInUse(context_);
+        }
         throw;
     }
     open_ = true;
@@ -49,7 +69,10 @@ ProgressPrintJob::~ProgressPrintJob() {
         }
     }
     releaseView();
-    landscape_.reset();
+    if (landscape_) {
+        landscape_.reset();
+        showPaperInUse(context_);
+    }
 }
 
 Canvas& ProgressPrintJob::canvas() {
@@ -91,19 +114,28 @@ void ProgressPrintJob::releaseView() {
     view_.reset();
 }
 
-PlainPrintJob::PlainPrintJob(AppContext& context)
-    : context_(context), landscape_(context.printer()) {
-    context_.printer().BeginDoc();
+PlainPrintJob::PlainPrintJob(AppContext& context) : context_(context) {
+    landscape_.emplace(context.printer());
+    try {
+        context_.printer().BeginDoc();
+    } catch (...) {
+        landscape_.reset();
+        showPaperInUse(context_);
+        throw;
+    }
     open_ = true;
 }
 
 PlainPrintJob::~PlainPrintJob() {
-    if (!open_) return;
-    try {
-        context_.printer().EndDoc();
-    } catch (...) {
-        // Leaving because of an error while drawing; that error is reported.
+    if (open_) {
+        try {
+            context_.printer().EndDoc();
+        } catch (...) {
+            // Leaving because of an error while drawing; that error is reported.
+        }
     }
+    landscape_.reset();
+    showPaperInUse(context_);
 }
 
 Canvas& PlainPrintJob::canvas() {

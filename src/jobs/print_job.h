@@ -23,7 +23,8 @@ class ProgressView;
 //   finish() — end the job normally, sending the page.
 // Leaving the scope in any other way (an error while drawing) ends the job
 // with its page so far. In every case the progress view is released and
-// the orientation restored, in that order. The job holds no wait cursor: the
+// the orientation restored, in that order, and the paper caption shows the
+// paper in that orientation again. The job holds no wait cursor: the
 // user answers the PDF printer's file prompt and presses the cancel button
 // under the normal pointer (a screen drawing between two polls shows the
 // wait cursor for its own duration).
@@ -69,8 +70,8 @@ class ProgressPrintJob {
 
 // A sheet print without progress view, title or cancel (gradation and
 // specified colours): note and force landscape, begin the job with the
-// title the printer holds; leaving the scope ends the job in every case
-// and sets the orientation back.
+// title the printer holds; leaving the scope ends the job in every case,
+// sets the orientation back and has the paper caption show it.
 class PlainPrintJob {
   public:
     explicit PlainPrintJob(AppContext& context);
@@ -84,7 +85,7 @@ class PlainPrintJob {
 
   private:
     AppContext& context_;
-    LandscapeScope landscape_;
+    std::optional<LandscapeScope> landscape_;
     bool open_ = false;
 };
 

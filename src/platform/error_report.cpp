@@ -11,7 +11,11 @@ namespace vex {
 QString applicationTitle() { return QStringLiteral("Vexmira"); }
 
 QString errorReportText(const QString& message) {
-    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
+    // A Japanese sentence that has its full stop (or question or
+    // exclamation mark) is ended already.
+    static const QString japaneseEnds = QStringLiteral("。！？");
+    if (!message.isEmpty() && message.back() > QLatin1Char('.') && !japaneseEnds.contains(message.back()))
+        return message + QLatin1Char('.');
     return message;
 }
 

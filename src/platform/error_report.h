@@ -14,7 +14,8 @@ class Dialogs;
 QString applicationTitle();
 
 // The text of the standard error report: the error's text with a "."
-// appended unless it already ends in "." or a character that sorts below it.
+// appended unless it already ends in "." or a character that sorts below it,
+// or in a Japanese full stop, question or exclamation mark.
 QString errorReportText(const QString& message);
 
 // The message of any exception, as the error report shows it.

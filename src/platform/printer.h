@@ -13,6 +13,10 @@ namespace vex {
 
 enum class Orientation { Portrait, Landscape };
 
+// The name of the printer that is always there: the built-in PDF printer,
+// listed after every queue and network printer.
+inline QString builtInPrinterName() { return QStringLiteral("PDF"); }
+
 // Device capability indices of the printer's device context.
 enum class DeviceCap {
     LogPixelsX,        // horizontal dots per inch
@@ -50,6 +54,10 @@ public:
     // Why the print system's printers could not be read at the last reading
     // (it is gone, or does not answer); empty when it answered.
     virtual QString printSystemProblem() const { return {}; }
+    // Whether the print system's queues are still being read for the first
+    // time (the list holds what is known meanwhile); the printers listeners
+    // are told when that ends.
+    virtual bool queuesPending() const { return false; }
 
     // --- paper and orientation ---------------------------------------------
     virtual Orientation orientation() const = 0;

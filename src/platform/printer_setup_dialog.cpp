@@ -1,6 +1,8 @@
 #include "platform/printer_setup_dialog.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -13,6 +15,7 @@
 #include "platform/error.h"
 #include "platform/print_option_names.h"
 #include "platform/shown_text.h"
+#include "platform/printer_list_order.h"
 
 namespace vex {
 
@@ -65,7 +68,8 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& printer, QWidget* parent)
     qualities_->setCurrentIndex(qualities_->findData(printer.quality()));
     colorModes_->setEnabled(colorModes_->count() > 1);
     qualities_->setEnabled(qualities_->count() > 1);
-    connect(printers_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(printers_, &QComboBox::currentIndexChanged, this, [this](int entry) {
+        const int index = printerIndexOf(entry);
         // Another printer's facts may have to be asked of it (a printer on
         // the network); when it does not answer, its lists stay empty and
         // the dialog says why.
@@ -80,27 +84,75 @@ PrinterSetupDialog::PrinterSetupDialog(const Printer& printer, QWidget* parent)
         }
     });
     listener_ = printer.addPrintersListener([this] { showPrinters(); });
+    printers_->installEventFilter(this);
+}
+
+bool PrinterSetupDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == printers_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && !key->text().isEmpty() && key->text().at(0).isPrint() && typeAhead(key->text())) return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool PrinterSetupDialog::typeAhead(const QString& text) {
+    if (!sinceTyped_.isValid() || sinceTyped_.hasExpired(QApplication::keyboardInputInterval())) typed_.clear();
+    // A space that begins nothing opens the list, as it does in any list.
+    if (typed_.isEmpty() && text.trimmed().isEmpty()) return false;
+    sinceTyped_.start();
+    typed_ += text;
+    int found = -1;
+    for (int entry = 0; entry < printers_->count() && found < 0; ++entry) {
+        if (printers_->itemData(entry).toString().compare(typed_, Qt::CaseInsensitive) == 0) found = entry;
+    }
+    for (int entry = 0; entry < printers_->count() && found < 0; ++entry) {
+        if (printers_->itemData(entry).toString().startsWith(typed_, Qt::CaseInsensitive)) found = entry;
+    }
+    if (found >= 0) printers_->setCurrentIndex(found);
+    // Keys that name no printer change nothing.
+    return true;
 }
 
 PrinterSetupDialog::~PrinterSetupDialog() { printer_.removePrintersListener(listener_); }
 
 void PrinterSetupDialog::showPrinters() {
-    // The entries stand at the printer object's indexes; a printer found on
-    // the network is marked as such.
-    const QString chosen = printers_->count() > 0 ? printers_->currentData().toString() : QString();
     const QStringList names = printer_.Printers();
+    QList<ListedPrinter> listed;
+    for (int i = 0; i < names.size(); ++i) listed.append({names.at(i), printer_.isNetworkPrinter(i)});
+    const QList<ListedPrinter> order = printerListOrder(listed, builtInPrinterName());
+    // The entries carry the printer's name; the index of the printer object
+    // is looked up when it is needed, as the printer object's list changes
+    // under the dialog.
     const QSignalBlocker quiet(printers_);
-    printers_->clear();
-    for (int i = 0; i < names.size(); ++i) {
+    const bool first = printers_->count() == 0;
+    const QString chosen = printers_->currentData().toString();
+    for (int entry = printers_->count() - 1; entry >= 0; --entry) {
+        const QString name = printers_->itemData(entry).toString();
+        if (name != chosen && !names.contains(name)) printers_->removeItem(entry);
+    }
+    int at = 0;  // where the next printer of `order` belongs
+    for (const ListedPrinter& printer : order) {
         // A printer announced on the network names itself: its name is
         // shown with its control characters written out.
-        const QString shown = printer_.isNetworkPrinter(i)
-                                  ? QStringLiteral("%1 (ネットワーク)").arg(shownText(names.at(i)))
-                                  : shownText(names.at(i));
-        printers_->addItem(shown, names.at(i));
+        const QString shown = printer.network ? QStringLiteral("%1 (ネットワーク)").arg(shownText(printer.name))
+                                              : shownText(printer.name);
+        const int entry = printers_->findData(printer.name);
+        if (entry >= 0) {
+            if (printers_->itemText(entry) != shown) printers_->setItemText(entry, shown);
+            at = entry + 1;
+        } else {
+            printers_->insertItem(at, shown, printer.name);
+            ++at;
+        }
     }
-    const int keep = chosen.isEmpty() ? -1 : static_cast<int>(names.indexOf(chosen));
-    printers_->setCurrentIndex(keep >= 0 ? keep : printer_.PrinterIndex());
+    // The dialog opens on the printer in use.
+    if (first) printers_->setCurrentIndex(printer_.PrinterIndex() >= 0 ? printers_->findData(printer_.PrinterName()) : -1);
+}
+
+int PrinterSetupDialog::printerIndexOf(int entry) const {
+    if (entry < 0) return -1;
+    return static_cast<int>(printer_.Printers().indexOf(printers_->itemData(entry).toString()));
 }
 
 void PrinterSetupDialog::showOptions(int index) {
@@ -134,7 +186,14 @@ void PrinterSetupDialog::showPapers(int index) {
 }
 
 PrinterChoice PrinterSetupDialog::choice() const {
-    return PrinterChoice{printers_->currentIndex(), papers_->currentText(),
+    const int index = printerIndexOf(printers_->currentIndex());
+    // A printer that left the network while it was chosen here is not
+    // replaced by another.
+    if (index < 0 && printers_->currentIndex() >= 0) {
+        throw PrinterError(QStringLiteral("%1 はネットワーク上に見つからなくなりました。")
+                               .arg(printers_->currentData().toString()));
+    }
+    return PrinterChoice{index, papers_->currentText(),
                          landscape_->isChecked() ? Orientation::Landscape : Orientation::Portrait,
                          colorModes_->currentData().toString(), qualities_->currentData().toString()};
 }

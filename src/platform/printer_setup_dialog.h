@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include "platform/printer_choice.h"
 
@@ -34,11 +35,25 @@ private:
     // Lists the colour modes and qualities of printer `index`, keeping the
     // chosen ones where it offers them; colour first on a colour printer.
     void showOptions(int index);
-    // Lists the printers again after the network search found or lost one,
-    // keeping the chosen printer.
+    // Brings the printer list up to date when the network search found or
+    // lost a printer: entries are inserted and removed around the others,
+    // never the list rebuilt, so that the chosen and the highlighted entry
+    // stay on the same printer while the list is open; the chosen printer
+    // stays listed even when it has left.
     void showPrinters();
+    // The printer object's index of printer list entry `entry`; -1 when
+    // that printer is no longer among its printers.
+    int printerIndexOf(int entry) const;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Type-ahead in the closed printer list: the keys typed in quick
+    // succession name a printer; the entry of that very name is chosen,
+    // else the first whose name begins so.
+    bool typeAhead(const QString& text);
 
     const Printer& printer_;
+    QString typed_;
+    QElapsedTimer sinceTyped_;
     QComboBox* printers_;
     QComboBox* papers_;
     QRadioButton* portrait_;

@@ -1,7 +1,6 @@
 #include "platform/qt_screen.h"
 
 #include "platform/display_platform.h"
-#include "files/file_access.h"
 #include "platform/native_screen.h"
 #include "platform/screen_profile.h"
 
@@ -9,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
+#include <utility>
 
 namespace vex {
 
@@ -53,6 +53,15 @@ QString QtScreen::iconFontName() const {
     return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
 }
 
+namespace {
+ScreenProfileFileReader& profileFileReader() {
+    static ScreenProfileFileReader reader;
+    return reader;
+}
+}  // namespace
+
+void setScreenProfileFileReader(ScreenProfileFileReader reader) { profileFileReader() = std::move(reader); }
+
 QByteArray QtScreen::screenIccProfile() const {
     if (!iccProfile_) {
         iccProfile_ = QByteArray();
@@ -63,7 +72,7 @@ QByteArray QtScreen::screenIccProfile() const {
                 iccProfile_ = published.bytes;
             } else if (!published.file.isEmpty()) {
                 // A file that cannot be read counts as none published.
-                iccProfile_ = readRegularFile(published.file, kMaxProfileBytes).bytes.value_or(QByteArray());
+                if (const ScreenProfileFileReader& read = profileFileReader()) iccProfile_ = read(published.file, kMaxProfileBytes);
             }
         }
     }

@@ -1,10 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/screen.h"
 
 namespace vex {
+
+// Reads a profile file that the desktop names, with at most `maxBytes`;
+// empty when it cannot. The program sets its reader of regular files at
+// start-up (the file functions sit above this layer); until then a profile
+// published only as a file counts as none.
+using ScreenProfileFileReader = std::function<QByteArray(const QString& file, qint64 maxBytes)>;
+void setScreenProfileFileReader(ScreenProfileFileReader reader);
 
 // The screen facts read from Qt's primary screen and font database.
 class QtScreen : public Screen {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/error.h"
+#include "platform/sentences.h"
 #include "platform/termination.h"
 
 namespace vex {
@@ -123,14 +124,14 @@ void ask(const QString& printer, const std::function<void()>& question, const QS
     WaitPresenter::Outcome outcome =
         blockUntil(*asking, end, std::chrono::steady_clock::now() + kQuietWait);
     if (outcome != WaitPresenter::Outcome::Answered)
-        outcome = waitFor(waiting.isEmpty() ? QStringLiteral("%1 の応答を待っています…").arg(printer) : waiting,
+        outcome = waitFor(waiting.isEmpty() ? nameThen(printer, QStringLiteral("の応答を待っています…")) : waiting,
                           deadline);
     const bool cancelled = outcome == WaitPresenter::Outcome::Cancelled;
     if (stop && cancelled) {
         // The question withdraws what it has begun and ends, within the
         // grace; its end says whether that worked.
         *stop = true;
-        outcome = waitFor(QStringLiteral("%1 への印刷を取り消しています…").arg(printer),
+        outcome = waitFor(nameThen(printer, QStringLiteral("への印刷を取り消しています…")),
                           std::chrono::steady_clock::now() + grace);
     }
     const std::lock_guard lock(asking->mutex);
@@ -143,9 +144,8 @@ void ask(const QString& printer, const std::function<void()>& question, const QS
     if (cancelled) {
         throw CancelledWait(QStringLiteral("%1: 待つのをやめました").arg(printer));
     }
-    throw PrinterError(QStringLiteral("%1 が %2 秒以内に応答しませんでした")
-                           .arg(printer)
-                           .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count()));
+    throw PrinterError(nameThen(printer, QStringLiteral("が %1 秒以内に応答しませんでした")
+                                             .arg(std::chrono::duration_cast<std::chrono::seconds>(limit).count())));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QPdfWriter>
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QTimer>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -97,7 +98,11 @@ SystemPrinter::SystemPrinter(Queues queues, const QString& only) {
         case Queues::ReadInBackground:
             // libcups is loaded and the scheduler asked on another thread;
             // the answer is taken where the list is first needed (names).
-            startBackgroundRead();
+            startBackgroundRead(false);
+            break;
+        case Queues::ReadLater:
+            names_ = {pdfPrinterName()};
+            startBackgroundRead(true);
             break;
         case Queues::PdfOnly:
             names_ = {pdfPrinterName()};
@@ -134,6 +139,10 @@ void SystemPrinter::readOne(const QString& name) {
 // A read still under way, and a network search, are left to end on their
 // own (the search is told to stop).
 SystemPrinter::~SystemPrinter() {
+    if (laterQueues_) {
+        laterQueues_->arrived = nullptr;
+        laterQueues_->limitPassed = nullptr;
+    }
     if (search_) {
         search_->cancel = true;
         const std::lock_guard lock(search_->mutex);
@@ -142,6 +151,7 @@ SystemPrinter::~SystemPrinter() {
 }
 
 const QStringList& SystemPrinter::names() const {
+    if (laterQueues_) takeLaterQueues();
     if (pendingQueues_) {
         const std::shared_ptr<BackgroundRead> read = std::move(pendingQueues_);
         std::unique_lock lock(read->mutex);
@@ -151,29 +161,74 @@ const QStringList& SystemPrinter::names() const {
             // A print system that accepts but never answers: the program
             // goes on with the PDF printer and says why.
             print_queue::Queues none;
-            none.problem = QStringLiteral("印刷システムが %1 秒以内に応答しませんでした")
-                               .arg(std::chrono::duration_cast<std::chrono::seconds>(printSystemTimeLimit()).count());
+            none.problem = noAnswerMessage();
             takeQueues(none);
         }
     }
     return names_;
 }
 
-void SystemPrinter::startBackgroundRead() {
+QString SystemPrinter::noAnswerMessage() const {
+    return QStringLiteral("印刷システムが %1 秒以内に応答しませんでした")
+        .arg(std::chrono::duration_cast<std::chrono::seconds>(printSystemTimeLimit()).count());
+}
+
+bool SystemPrinter::takeLaterQueues() const {
+    BackgroundRead& read = *laterQueues_;
+    if (read.taken) return false;
+    std::optional<print_queue::Queues> answer;
+    {
+        const std::lock_guard lock(read.mutex);
+        if (!read.answer) return false;
+        answer = read.answer;
+    }
+    read.taken = true;
+    takeQueues(*answer);
+    return true;
+}
+
+bool SystemPrinter::queuesPending() const {
+    return laterQueues_ && !laterQueues_->taken && !laterQueues_->timedOut && !takeLaterQueues();
+}
+
+void SystemPrinter::startBackgroundRead(bool later) {
     auto read = std::make_shared<BackgroundRead>();
     read->deadline = std::chrono::steady_clock::now() + printSystemTimeLimit();
-    pendingQueues_ = read;
+    QObject* loop = later ? QCoreApplication::instance() : nullptr;
+    if (loop) {
+        laterQueues_ = read;
+        // On the event loop's thread, as the destructor that clears them.
+        read->arrived = [this] {
+            takeLaterQueues();
+            notifyPrintersChanged();
+        };
+        read->limitPassed = [this] {
+            if (laterQueues_->taken) return;
+            laterQueues_->timedOut = true;
+            problem_ = noAnswerMessage();
+            notifyPrintersChanged();
+        };
+        QTimer::singleShot(printSystemTimeLimit(), loop, [read] {
+            if (read->limitPassed) read->limitPassed();
+        });
+    } else {
+        pendingQueues_ = read;
+    }
+    const auto answered = [read, loop](print_queue::Queues queues) {
+        {
+            const std::lock_guard lock(read->mutex);
+            read->answer = std::move(queues);
+        }
+        read->done.notify_all();
+        if (loop) {
+            QMetaObject::invokeMethod(
+                loop, [read] { if (read->arrived) read->arrived(); }, Qt::QueuedConnection);
+        }
+    };
     try {
-        std::thread([read] {
-            print_queue::Queues queues = print_queue::queues();
-            {
-                const std::lock_guard lock(read->mutex);
-                read->answer = std::move(queues);
-            }
-            read->done.notify_all();
-        }).detach();
+        std::thread([answered] { answered(print_queue::queues()); }).detach();
     } catch (const std::system_error&) {
-        read->answer = print_queue::queues();  // no thread to be had: asked here
+        answered(print_queue::queues());  // no thread to be had: asked here
     }
 }
 
@@ -202,6 +257,10 @@ void SystemPrinter::rebuildNames() const {
 
 void SystemPrinter::refreshPrinters() {
     (void)names();  // a read begun in the background is taken first
+    // The first reading is still under way: its answer joins the list when
+    // it comes, rather than a second question waiting on the same print
+    // system.
+    if (queuesPending()) return;
     // One question to the print system gives the list and the default. A
     // print system that does not answer in time leaves the list as it was,
     // with the reason.

@@ -29,7 +29,7 @@ namespace vex {
 // thread of their own under a time limit (print_system_wait.h).
 class SystemPrinter : public Printer {
 public:
-    static QString pdfPrinterName() { return QStringLiteral("PDF"); }
+    static QString pdfPrinterName() { return builtInPrinterName(); }
 
     // Whether the print system's queues are read when the printer object is
     // made: a PDF export needs only the built-in PDF printer, and skips the
@@ -39,8 +39,13 @@ public:
     // that prints on one printer reads that queue alone (ReadOne: `only`, or
     // the default queue when empty), and the whole list only when the print
     // system has no such queue or does not answer, so that what it says
-    // then is what the whole list says.
-    enum class Queues { Read, ReadInBackground, PdfOnly, ReadOne };
+    // then is what the whole list says. ReadLater, the window's: the queues
+    // are read on a thread of their own and nothing waits for them; until
+    // they come the list holds the built-in PDF printer (and the printers
+    // found on the network), and the printers listeners are told when they
+    // come, or when the time limit passes without them (printSystemProblem
+    // then says so); an answer after the limit still joins the list.
+    enum class Queues { Read, ReadInBackground, PdfOnly, ReadOne, ReadLater };
     explicit SystemPrinter(Queues queues = Queues::Read, const QString& only = {});
     ~SystemPrinter() override;
 
@@ -88,6 +93,7 @@ public:
     QStringList qualitiesOf(int index) const override;
     bool isNetworkPrinter(int index) const override;
     QString printSystemProblem() const override;
+    bool queuesPending() const override;
     std::optional<PrinterStatus> queueStatus() const override;
     std::function<PrinterStatus()> deviceStatusQuestion() const override;
 
@@ -161,10 +167,21 @@ private:
         std::condition_variable done;
         std::optional<print_queue::Queues> answer;
         std::chrono::steady_clock::time_point deadline;
+        // ReadLater: on the event loop's thread only. Whether the answer
+        // was taken in, whether the limit passed first, and what to do on
+        // either (cleared when the printer object goes).
+        bool taken = false;
+        bool timedOut = false;
+        std::function<void()> arrived;
+        std::function<void()> limitPassed;
     };
-    void startBackgroundRead();
+    void startBackgroundRead(bool later);
+    // ReadLater: takes in an answer that is there; true when it did.
+    bool takeLaterQueues() const;
+    QString noAnswerMessage() const;
     void readOne(const QString& name);
     mutable std::shared_ptr<BackgroundRead> pendingQueues_;
+    std::shared_ptr<BackgroundRead> laterQueues_;  // ReadLater's reading
     mutable QString problem_;  // why the print system could not be read, at the last reading
     mutable QStringList queueNames_;  // the print system's queues
     mutable QStringList names_;       // queues, network printers, the PDF printer

@@ -252,5 +252,30 @@ TEST_F(PrinterCommandsTest, FailuresAreReportedAndNoJobIsLeftOpen) {
     }
 }
 
+// A sheet printed landscape while the window repaints (which names the
+// paper as the printer has it at that moment): once the job has put the
+// printer back to portrait, the paper caption names the paper upright again.
+TEST_F(PrinterCommandsTest, PaperCaptionNamesThePaperUprightAfterALandscapePrint) {
+    const struct {
+        const char* page;
+        int tab;
+    } pages[] = {{"colour samples", 0}, {"gradation", 1}, {"web colours", 3}};
+    for (const auto& each : pages) {
+        QStringList duringJob;
+        fake.printer.onBegin = [&] {
+            window->UpdatePaperCaption();
+            duringJob << paperCaption();
+        };
+        window->pageTabs()->setCurrentIndex(each.tab);
+        const std::size_t before = fake.printer.jobs.size();
+        action("Print1")->trigger();
+        EXPECT_EQ(fake.printer.jobs.size(), before + 1) << each.page;
+        EXPECT_EQ(duringJob, QStringList{QStringLiteral("A4 297x210")}) << each.page;
+        EXPECT_EQ(fake.printer.orientation(), Orientation::Portrait) << each.page;
+        EXPECT_EQ(paperCaption(), QStringLiteral("A4 210x297")) << each.page;
+    }
+    EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
 }  // namespace
 }  // namespace vex

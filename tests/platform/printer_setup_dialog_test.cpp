@@ -17,6 +17,14 @@
 namespace vex {
 namespace {
 
+// Chooses a printer in the dialog's list by its name (the list shows its
+// own order, not the printer object's).
+void choosePrinter(PrinterSetupDialog& dialog, const QString& name) {
+    const int entry = dialog.printerBox()->findData(name);
+    ASSERT_GE(entry, 0) << name.toStdString();
+    dialog.printerBox()->setCurrentIndex(entry);
+}
+
 class PrinterSetupTest : public ::testing::Test {
 protected:
     test::FakePrinter printer;
@@ -48,7 +56,7 @@ TEST_F(PrinterSetupTest, DialogStartsFromThePrintersSetup) {
 TEST_F(PrinterSetupTest, ChoosingAnotherPrinterKeepsTheChosenPaperWhenOffered) {
     PrinterSetupDialog dialog(printer);
     dialog.paperBox()->setCurrentText(QStringLiteral("A3"));
-    dialog.printerBox()->setCurrentIndex(2);
+    choosePrinter(dialog, QStringLiteral("PDF"));
     EXPECT_EQ(dialog.paperBox()->currentText(), QStringLiteral("A3"));
     dialog.landscapeButton()->setChecked(true);
     const PrinterChoice choice = dialog.choice();
@@ -78,12 +86,12 @@ TEST(PrinterSetupPapers, ANewPrinterWithoutTheChosenPaperOffersItsFirstPaper) {
     for (const auto& c : cases) {
         PrinterSetupDialog dialog(printer);
         dialog.paperBox()->setCurrentText(QString::fromLatin1(c.chosen));
-        dialog.printerBox()->setCurrentIndex(1);
+        choosePrinter(dialog, QStringLiteral("Label"));
         EXPECT_EQ(dialog.paperBox()->count(), 2) << c.chosen;
         EXPECT_EQ(dialog.paperBox()->currentText(), QString::fromLatin1(c.shown)) << c.chosen;
         EXPECT_EQ(dialog.choice().paperName, QString::fromLatin1(c.shown)) << c.chosen;
         // Back on the first printer, the paper shown is still one it has.
-        dialog.printerBox()->setCurrentIndex(0);
+        choosePrinter(dialog, QStringLiteral("Office"));
         EXPECT_EQ(dialog.paperBox()->count(), 3) << c.chosen;
         EXPECT_EQ(dialog.paperBox()->currentText(),
                   QLatin1String(c.shown) == QLatin1String("Letter") ? QStringLiteral("Letter") : QStringLiteral("A4"))
@@ -138,7 +146,7 @@ bool runPrinterSetup(test::FakePrinter& printer, const std::function<void(Printe
 
 TEST_F(PrinterSetupTest, QtDialogReadsThePrintersAgainAndAppliesOnOk) {
     const bool confirmed = runPrinterSetup(printer, [](PrinterSetupDialog& dialog) {
-        dialog.printerBox()->setCurrentIndex(1);
+        choosePrinter(dialog, QStringLiteral("Label"));
         dialog.paperBox()->setCurrentText(QStringLiteral("Letter"));
         dialog.landscapeButton()->setChecked(true);
         dialog.findChild<QDialogButtonBox*>(QStringLiteral("Buttons"))->button(QDialogButtonBox::Ok)->click();
@@ -152,7 +160,7 @@ TEST_F(PrinterSetupTest, QtDialogReadsThePrintersAgainAndAppliesOnOk) {
 
 TEST_F(PrinterSetupTest, QtDialogCancelChangesNothing) {
     const bool confirmed = runPrinterSetup(printer, [](PrinterSetupDialog& dialog) {
-        dialog.printerBox()->setCurrentIndex(2);
+        choosePrinter(dialog, QStringLiteral("PDF"));
         dialog.landscapeButton()->setChecked(true);
         dialog.reject();
     });

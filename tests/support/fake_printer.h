@@ -66,6 +66,9 @@ public:
     bool failNewPage = false;      // no further page can be started
     // Why the print system could not be read (empty: it answered).
     QString printSystemProblemText;
+    // The print system's queues are still being read for the first time;
+    // a test ends that with tellPrintersChanged.
+    bool pendingQueues = false;
     // The state and supplies the print system has (none: no status, as the
     // built-in PDF printer), and the question to the printer itself (none:
     // it cannot be asked).
@@ -85,6 +88,9 @@ public:
     // --- Printer -------------------------------------------------------------
     QStringList Printers() const override { return printers; }
     QString printSystemProblem() const override { return printSystemProblemText; }
+    bool queuesPending() const override { return pendingQueues; }
+    // Tells the printers listeners that the list changed by itself.
+    void tellPrintersChanged() const { notifyPrintersChanged(); }
     int PrinterIndex() const override { return index_; }
     void SetPrinterIndex(int index) override;
     Orientation orientation() const override { return orientation_; }

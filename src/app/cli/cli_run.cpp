@@ -22,6 +22,7 @@
 #include "platform/qt_screen.h"
 #include "platform/qt_shell.h"
 #include "printing/system_printer.h"
+#include "platform/sentences.h"
 
 namespace vex {
 
@@ -212,8 +213,13 @@ int runCliAction(const CommandLine& commandLine) {
         // result is there (a failure says only why it failed).
         if (commandLine.action() != CommandLine::Action::ExportPdf && !commandLine.printer() &&
             !printer.printSystemProblem().isEmpty()) {
-            writeErrorLine(QStringLiteral("vexmira: %1; the built-in printer \"%2\" was used")
-                               .arg(printer.printSystemProblem(), SystemPrinter::pdfPrinterName()));
+            // The reason is the print system's, in Japanese: the line says
+            // the rest in Japanese too.
+            writeErrorLine(QStringLiteral("vexmira: ") +
+                           joinSentences({printer.printSystemProblem(),
+                                          QStringLiteral("内蔵プリンタ「%1」を使いました")
+                                              .arg(SystemPrinter::pdfPrinterName())},
+                                         QString()));
         }
         return 0;
     } catch (const UsageError& error) {

@@ -18,6 +18,7 @@
 #include "printing/cups/cups_library.h"
 #include "printing/network_presence.h"
 #include "printing/print_queue.h"
+#include "printing/print_system_reason.h"
 #include "platform/printer_status.h"
 #include "printing/print_system_wait.h"
 
@@ -481,7 +482,12 @@ Facts factsOf(const cups_library::Functions& f, const QString& printer, int dept
         try {
             return deviceFacts(f, printer, destOption(f, *destination.dest(), "device-uri"));
         } catch (const PrinterError& error) {
-            why = QStringLiteral("ドライバのないキューで、%1").arg(error.message());
+            // A printer found on the network has no queue at all; a queue
+            // without a driver passes its jobs on to the printer it names.
+            why = (printerType(f, *destination.dest()) & CUPS_PRINTER_DISCOVERED
+                       ? QStringLiteral("ネットワーク上のプリンターで、%1")
+                       : QStringLiteral("ドライバのないキューで、%1"))
+                      .arg(error.message());
         }
     }
     throw PrinterError(QStringLiteral("プリンタ %1 が用紙を知らせません: %2").arg(printer, why));
@@ -747,7 +753,9 @@ const cups_library::Functions& cupsFunctions() {
     return *functions;
 }
 
-QString lastCupsError(const cups_library::Functions& f) { return QString::fromUtf8(f.lastErrorString()); }
+QString lastCupsError(const cups_library::Functions& f) {
+    return printSystemReason(static_cast<int>(f.lastError()), QString::fromUtf8(f.lastErrorString()));
+}
 
 cups_dest_t* copyDestination(const cups_library::Functions& f, const QString& name, bool* network) {
     cups_dest_t* found = networkPrinters().copyOf(f, name);

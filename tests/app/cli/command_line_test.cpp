@@ -4,7 +4,11 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
@@ -13,6 +17,7 @@
 #include "support/print_queue_output.h"
 #include "support/cli_sheet_test.h"
 #include "support/program_run.h"
+#include "support/sentence_faults.h"
 
 namespace vex {
 namespace {
@@ -147,7 +152,10 @@ TEST_F(Program, PngExportWithoutDisplayOrPrinter) {
     const QStringList said = lines(on.err);
     ASSERT_EQ(said.size(), 1) << on.err.toStdString();
     EXPECT_TRUE(said.front().startsWith(QStringLiteral("vexmira: 印刷システムに接続できません: "))) << on.err.toStdString();
-    EXPECT_TRUE(said.front().endsWith(QStringLiteral("the built-in printer \"PDF\" was used"))) << on.err.toStdString();
+    // One language on the line: the print system's reason is Japanese, and
+    // so is the rest; each sentence ends once.
+    EXPECT_TRUE(said.front().endsWith(QStringLiteral("。内蔵プリンタ「PDF」を使いました。"))) << on.err.toStdString();
+    EXPECT_FALSE(said.front().contains(QStringLiteral("the built-in printer"))) << on.err.toStdString();
     const QImage image(path("on.png"));
     ASSERT_EQ(image.size(), QSize(950, 623));
     EXPECT_EQ(image.pixel(137, 80) & 0xFFFFFF, 0x000000u);  // the first swatch
@@ -161,6 +169,30 @@ TEST_F(Program, PngExportWithoutDisplayOrPrinter) {
     ASSERT_EQ(small.size(), QSize(1200, 800));
     EXPECT_EQ(identifierColumnInk(small), 0);
 }
+
+#ifdef Q_OS_UNIX
+// Run as root, from cron or over a plain ssh login, with no session's
+// runtime folder: the command says its own line and nothing of Qt's; the
+// folder it made in Qt's place is its user's alone.
+TEST_F(Program, ARunWithoutARuntimeFolderSaysOnlyItsOwnLine) {
+    QProcessEnvironment env = test::environmentWithoutDisplay();
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), dir.path());
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    const ProgramRun run = test::runProgram(QStringLiteral(VEXMIRA_BINARY),
+                                            {QStringLiteral("--export"), path("x.png")}, env, dir.path());
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList said = lines(run.err);
+    ASSERT_EQ(said.size(), 1) << run.err.toStdString();
+    EXPECT_TRUE(said.front().startsWith(QStringLiteral("vexmira: 印刷システムに接続できません: "))) << run.err.toStdString();
+    EXPECT_EQ(test::sentenceFaults(said.front()), QStringList()) << run.err.toStdString();
+    const QFileInfo runtime(dir.filePath(QStringLiteral("runtime-%1").arg(::geteuid())));
+    ASSERT_TRUE(runtime.isDir()) << runtime.filePath().toStdString();
+    EXPECT_EQ(runtime.permissions() & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser | QFile::ReadOwner |
+                                       QFile::WriteOwner | QFile::ExeOwner),
+              QFile::Permissions());
+}
+#endif
 
 TEST_F(Program, BadOptionIsOneLineAndStatusTwo) {
     for (const QStringList& args : {QStringList{QStringLiteral("--bogus")},
@@ -214,7 +246,7 @@ TEST_F(Program, APrintSystemThatNeverAnswersIsSaidAndNotAskedAgain) {
     const QStringList said = lines(named.err);
     ASSERT_EQ(said.size(), 1) << named.err.toStdString();
     EXPECT_TRUE(said.front().contains(QStringLiteral("VexPDF"))) << named.err.toStdString();
-    EXPECT_TRUE(said.front().contains(QStringLiteral("印刷システム が 15 秒以内に応答しませんでした")))
+    EXPECT_TRUE(said.front().contains(QStringLiteral("印刷システムが 15 秒以内に応答しませんでした")))
         << named.err.toStdString();
 }
 
