@@ -93,7 +93,7 @@ QString hex(TColor color) {
 
 TEST_F(ProofProgram, GamutListsTheStandardColoursInSheetOrderWithTheirProofs) {
     if (skipWithoutGenericProfile()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
-    const test::ProgramRun result = run(arguments({"--proof", "generic", "--gamut", "--printer", "PDF"}));
+    const test::ProgramRun result = run(arguments({"--proof", "generic", "--gamut", "--printer", "PDF"}).mid(1));
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
     const QList<QStringList> listed = rows(result.out);
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadProof>& info) { return std::string(info.param.name); });
 
 TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
-    const test::ProgramRun result = run(arguments({"--proof", "printer", "--gamut", "--printer", "PDF"}));
+    const test::ProgramRun result = run(arguments({"--proof", "printer", "--gamut", "--printer", "PDF"}).mid(1));
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("プリンタ PDF のプロファイルがわかりません"))) << result.err.toStdString();
