@@ -97,8 +97,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 # The libraries the program links (C++ runtime, Qt) come from
 # dpkg-shlibdeps; libcups, opened when a queue is first needed, the fonts the
 # sheets are drawn in and Qt's Japanese translations, loaded at start-up, are
-# named here, as nothing links them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-ipafont-gothic, qt6-translations-l10n")
+# named here, as nothing links them; so is libgs-common, whose generic CMYK
+# profile the proof always offers. LittleCMS is linked (dpkg-shlibdeps).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcups2, fonts-ipafont-gothic, qt6-translations-l10n, libgs-common")
 # Qt's Wayland platform plug-in: without it a Wayland desktop (Debian's
 # GNOME) runs the window through XWayland, blurred on a scaled screen, and a
 # session without XWayland cannot open it at all. Recommended, not required:

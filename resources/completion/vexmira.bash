@@ -7,7 +7,7 @@
 # Options every sheet takes.
 _vexmira_common_options='-h --help --help-all -v --version --sheet --export --size
   --print --printer --paper --orientation --color-mode --quality --identifiers --info
-  --status --quit-after-first-paint'
+  --status --quit-after-first-paint --proof --intent --bpc --gamut'
 
 # The options only one sheet takes, by --sheet value.
 _vexmira_sheet_options() {
@@ -79,7 +79,17 @@ _vexmira() {
             COMPREPLY=($(compgen -W 'draft normal high' -- "$cur"))
             return
             ;;
-        --identifiers | --printer-info)
+        --intent)
+            COMPREPLY=($(compgen -W 'perceptual relative saturation absolute' -- "$cur"))
+            return
+            ;;
+        --proof)
+            # A profile file, or the printer's own or the generic profile.
+            _filedir '@(icc|icm)'
+            COMPREPLY+=($(compgen -W 'printer generic' -- "$cur"))
+            return
+            ;;
+        --identifiers | --printer-info | --bpc)
             COMPREPLY=($(compgen -W 'on off' -- "$cur"))
             return
             ;;

@@ -32,6 +32,10 @@ const QString kIdentifiers = QStringLiteral("identifiers");
 const QString kInfo = QStringLiteral("info");
 const QString kStatus = QStringLiteral("status");
 const QString kQuitAfterFirstPaint = QStringLiteral("quit-after-first-paint");
+const QString kProof = QStringLiteral("proof");
+const QString kIntent = QStringLiteral("intent");
+const QString kBpc = QStringLiteral("bpc");
+const QString kGamut = QStringLiteral("gamut");
 
 QString sheetNames() {
     QStringList names;
@@ -45,7 +49,8 @@ QString description() {
         "Without --export or --print the window opens; with one of them the sheet is drawn, printed\n"
         "or written without a window, and the program exits. --info writes the information file of\n"
         "the printer and the screen instead; --status writes the printer's state and ink or toner\n"
-        "levels on standard output.\n\nSheets:\n");
+        "levels on standard output. --proof draws the sheet as a printer profile would print it;\n"
+        "--gamut lists its colours, their proofs and whether the printer reaches them.\n\nSheets:\n");
     for (const CliSheet& sheet : cliSheets()) {
         text += QStringLiteral("  %1  %2\n").arg(sheet.name, -12).arg(sheet.description);
     }
@@ -98,6 +103,21 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {kQuitAfterFirstPaint,
          QStringLiteral("Start the window and quit once it has been painted for the first time (for "
                         "measuring the start-up).")},
+        {kProof,
+         QStringLiteral("Proof the sheet through a printer profile: an ICC profile <file>, printer (the "
+                        "printer's own profile, from colord) or generic (Ghostscript's generic CMYK, a "
+                        "simulation). With --export (.png) or --gamut."),
+         QStringLiteral("file|printer|generic")},
+        {kIntent,
+         QStringLiteral("The rendering intent of --proof: perceptual, relative, saturation or absolute "
+                        "(default: relative)."),
+         QStringLiteral("intent")},
+        {kBpc, QStringLiteral("Black point compensation of --proof: on or off (default: on)."),
+         QStringLiteral("on|off")},
+        {kGamut,
+         QStringLiteral("Write the sheet's colours on standard output instead of drawing, one line each: "
+                        "the colour as the sheet labels it, #RRGGBB, its proof #RRGGBB, the colour "
+                        "difference (CIEDE2000) and in or out of the printer's gamut. Needs --proof.")},
     });
     for (const CliSheet& sheet : cliSheets()) {
         for (const QCommandLineOption& option : sheet.options) {
@@ -130,6 +150,7 @@ CommandLine::CommandLine(const QStringList& arguments) {
     readActionOptions();
     readSetupOptions();
     checkSheetOptions();
+    readProofOptions();
 }
 
 void CommandLine::readActionOptions() {
@@ -165,11 +186,21 @@ void CommandLine::readActionOptions() {
         action_ = Action::Info;
         return;
     }
+    if (parser_.isSet(kGamut)) {
+        if (exporting || printing)
+            throw UsageError(QStringLiteral("--gamut cannot be combined with --export or --print"));
+        if (parser_.isSet(kSize)) throw UsageError(QStringLiteral("--size applies to a .png export only"));
+        action_ = Action::Gamut;
+        return;
+    }
     if (exporting && printing) throw UsageError(QStringLiteral("--export and --print cannot be combined"));
     if (!exporting && !printing) {
         const QStringList given = parser_.optionNames();
         if (!given.isEmpty()) {
-            throw UsageError(QStringLiteral("--%1 needs --export or --print").arg(given.constFirst()));
+            throw UsageError(QStringLiteral("--%1 needs --export or --print%2")
+                                 .arg(given.constFirst(), given.constFirst() == kProof
+                                                              ? QStringLiteral(" (or --gamut)")
+                                                              : QString()));
         }
         action_ = Action::None;
         return;
@@ -246,6 +277,39 @@ void CommandLine::checkSheetOptions() {
     if (sheet_->check) sheet_->check(parser_);
 }
 
+void CommandLine::readProofOptions() {
+    if (parser_.isSet(kGamut) && action_ != Action::Gamut) {
+        throw UsageError(QStringLiteral("--gamut cannot be combined with --info or --status"));
+    }
+    for (const QString& option : {kIntent, kBpc}) {
+        if (parser_.isSet(option) && !parser_.isSet(kProof))
+            throw UsageError(QStringLiteral("--%1 needs --proof").arg(option));
+    }
+    if (action_ == Action::Gamut && !parser_.isSet(kProof)) throw UsageError(QStringLiteral("--gamut needs --proof"));
+    if (!parser_.isSet(kProof)) return;
+    // The proof is what the screen shows; a print stays unmanaged, the
+    // printer's own rendering of the values.
+    if (action_ != Action::ExportPng && action_ != Action::Gamut) {
+        throw UsageError(QStringLiteral("--proof applies to a .png export and to --gamut only"));
+    }
+    proof_ = parser_.value(kProof);
+    if (proof_->isEmpty()) throw UsageError(QStringLiteral("--proof needs a file name, printer or generic"));
+    if (parser_.isSet(kIntent)) {
+        const std::optional<RenderingIntent> intent = intentFromWord(parser_.value(kIntent));
+        if (!intent) {
+            throw UsageError(QStringLiteral("--intent needs perceptual, relative, saturation or absolute: '%1'")
+                                 .arg(parser_.value(kIntent)));
+        }
+        proofSettings_.intent = *intent;
+    }
+    if (parser_.isSet(kBpc)) {
+        const QString value = parser_.value(kBpc);
+        if (value != QLatin1String("on") && value != QLatin1String("off"))
+            throw UsageError(QStringLiteral("--bpc needs on or off: '%1'").arg(value));
+        proofSettings_.blackPointCompensation = value == QLatin1String("on");
+    }
+}
+
 QString CommandLine::helpText() const { return parser_.helpText(); }
 
 QString CommandLine::versionText() {
@@ -305,7 +369,8 @@ std::optional<int> runCommandLine(const QStringList& arguments, bool* quitAfterF
             }
             break;
         case CommandLine::Action::Info:
-        case CommandLine::Action::Status: break;
+        case CommandLine::Action::Status:
+        case CommandLine::Action::Gamut: break;
     }
     return runCliAction(*commandLine);
 }

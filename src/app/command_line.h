@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "colour_proof/proof_settings.h"
 #include "platform/printer.h"
 
 namespace vex {
@@ -18,7 +19,7 @@ struct CliSheet;
 // value, before anything is drawn.
 class CommandLine {
 public:
-    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print, Info, Status };
+    enum class Action { None, Help, Version, ExportPng, ExportPdf, Print, Info, Status, Gamut };
 
     // The arguments with the program name first, as
     // QCoreApplication::arguments() gives them.
@@ -40,6 +41,10 @@ public:
     std::optional<QString> colorMode() const { return colorMode_; }
     std::optional<QString> quality() const { return quality_; }
     bool identifierNames() const { return identifierNames_; }
+    // --proof: a profile file, "printer" or "generic"; nothing without a
+    // proof. With the intent and black point compensation to proof with.
+    std::optional<QString> proof() const { return proof_; }
+    ProofSettings proofSettings() const { return proofSettings_; }
     // For the sheet's own options.
     const QCommandLineParser& parser() const { return parser_; }
     QString helpText() const;
@@ -49,6 +54,7 @@ private:
     void readActionOptions();
     void readSetupOptions();
     void checkSheetOptions();
+    void readProofOptions();
 
     QCommandLineParser parser_;
     Action action_ = Action::None;
@@ -63,6 +69,8 @@ private:
     std::optional<QString> colorMode_;
     std::optional<QString> quality_;
     bool identifierNames_ = true;
+    std::optional<QString> proof_;
+    ProofSettings proofSettings_;
 };
 
 // Before the application object exists: when the arguments hold an option

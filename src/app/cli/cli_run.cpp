@@ -9,9 +9,12 @@
 #include "app/cli/cli_sheet.h"
 #include "app/cli/console_dialogs.h"
 #include "app/cli/info_cli.h"
+#include "app/cli/proof_cli.h"
 #include "app/cli/status_cli.h"
 #include "app/cli/stderr_progress_view.h"
 #include "app/command_line.h"
+#include "colour_proof/colour_proof.h"
+#include "colour_proof/proof_canvas.h"
 #include "platform/app_context.h"
 #include "platform/error.h"
 #include "platform/error_report.h"
@@ -133,8 +136,15 @@ void exportPng(AppContext& context, const CommandLine& commandLine) {
     const CliSheet& sheet = commandLine.sheet();
     const QSize size =
         sheet.boxSize ? sheet.boxSize(context, commandLine.parser(), commandLine.size()) : commandLine.size();
+    // The proof's profile is read before anything is drawn.
+    const std::unique_ptr<ColourProof> proof = commandLineProof(commandLine, context.printer());
     ImageCanvas image(size);
-    commandLine.sheet().draw(context, commandLine.parser(), image.canvas(), size);
+    if (proof) {
+        ProofCanvas proofed(image.canvas(), *proof);
+        commandLine.sheet().draw(context, commandLine.parser(), proofed, size);
+    } else {
+        commandLine.sheet().draw(context, commandLine.parser(), image.canvas(), size);
+    }
     const QImage result = image.finish();
     const QString file = commandLine.exportFile();
     // Encoded here rather than by Qt's image writer, which loads every image
@@ -167,7 +177,8 @@ int runCliAction(const CommandLine& commandLine) {
         switch (commandLine.action()) {
             case CommandLine::Action::ExportPdf: return SystemPrinter::Queues::PdfOnly;
             case CommandLine::Action::ExportPng:
-            case CommandLine::Action::Print: return SystemPrinter::Queues::ReadOne;
+            case CommandLine::Action::Print:
+            case CommandLine::Action::Gamut: return SystemPrinter::Queues::ReadOne;
             default: return SystemPrinter::Queues::Read;
         }
     };
@@ -196,6 +207,7 @@ int runCliAction(const CommandLine& commandLine) {
             case CommandLine::Action::ExportPdf:
             case CommandLine::Action::Print: commandLine.sheet().print(context, commandLine.parser()); break;
             case CommandLine::Action::Info: writeInfoFileCommand(context, commandLine.infoFile()); break;
+            case CommandLine::Action::Gamut: writeGamutCommand(context, commandLine); break;
             case CommandLine::Action::Status:
                 // The built-in PDF printer standing in for a print system
                 // that cannot be reached has no status to stand in with.

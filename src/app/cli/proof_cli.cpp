@@ -1,0 +1,94 @@
+#include "app/cli/proof_cli.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "app/cli/cli_sheet.h"
+#include "app/cli/sheet_colours.h"
+#include "app/command_line.h"
+#include "colors/color_names.h"
+#include "colour_proof/colord_profile.h"
+#include "colour_proof/colour_proof.h"
+#include "colour_proof/icc_profile.h"
+#include "colour_proof/printer_profile_source.h"
+#include "platform/app_context.h"
+#include "platform/error.h"
+#include "platform/printer.h"
+
+namespace vex {
+
+namespace {
+
+// The proof with what it was made from, for the comment lines.
+struct ChosenProfile {
+    QString file;
+    QString name;
+};
+
+ChosenProfile chooseProfile(const QString& proof, Printer& printer) {
+    if (proof == QLatin1String("generic")) return {genericCmykProfileFile(), genericCmykProfileName()};
+    if (proof != QLatin1String("printer")) return {proof, QFileInfo(proof).fileName()};
+    const QString queue = printer.PrinterName();
+    PrinterProfileQuery query;
+    query.queue = queue;
+    query.colorMode = printer.colorMode();
+    query.resolution = printer.GetDeviceCaps(DeviceCap::LogPixelsX);
+    const std::vector<ProfileCandidate> own = printerOwnProfiles(query);
+    if (own.empty()) {
+        const QString why = colordAvailable()
+                                ? QStringLiteral("colord から、ファイルのあるプロファイルが得られません（colord が動いていないか、このプリンタには登録がありません）")
+                                : QStringLiteral("この版は colord に問い合わせられません");
+        throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(queue, why));
+    }
+    return {own.front().file, own.front().name};
+}
+
+QString hexColour(TColor color) {
+    return QStringLiteral("#%1%2%3")
+        .arg(redOf(color), 2, 16, QLatin1Char('0'))
+        .arg(greenOf(color), 2, 16, QLatin1Char('0'))
+        .arg(blueOf(color), 2, 16, QLatin1Char('0'))
+        .toUpper();
+}
+
+std::unique_ptr<ColourProof> makeProof(const ChosenProfile& chosen, ProofSettings settings) {
+    const IccProfile profile = loadPrinterProfile(chosen.file);
+    return std::make_unique<ColourProof>(profile.bytes, QByteArray(), settings, chosen.name);
+}
+
+}  // namespace
+
+std::unique_ptr<ColourProof> commandLineProof(const CommandLine& commandLine, Printer& printer) {
+    if (!commandLine.proof()) return nullptr;
+    return makeProof(chooseProfile(*commandLine.proof(), printer), commandLine.proofSettings());
+}
+
+void writeGamutCommand(AppContext& context, const CommandLine& commandLine) {
+    const ChosenProfile chosen = chooseProfile(commandLine.proof().value_or(QString()), context.printer());
+    const std::unique_ptr<ColourProof> proof = makeProof(chosen, commandLine.proofSettings());
+
+    const CliSheet& sheet = commandLine.sheet();
+    const QSize size =
+        sheet.boxSize ? sheet.boxSize(context, commandLine.parser(), commandLine.size()) : commandLine.size();
+    SheetColourCollector collector(size);
+    sheet.draw(context, commandLine.parser(), collector, size);
+
+    const ProofSettings settings = commandLine.proofSettings();
+    QString text = QStringLiteral("# sheet: %1\n# profile: %2 (%3)\n# intent: %4, black point compensation: %5\n"
+                                  "# colour\tRGB\tproof\tdE2000\tgamut\n")
+                       .arg(sheet.name, chosen.name, QDir::toNativeSeparators(chosen.file), intentWord(settings.intent),
+                            settings.blackPointCompensation ? QStringLiteral("on") : QStringLiteral("off"));
+    for (const TColor color : collector.colours()) {
+        const ProofedColour& proofed = proof->of(color);
+        text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
+                    .arg(QString::fromStdString(ColorToString(color)), hexColour(color), hexColour(proofed.proof),
+                         QString::number(proofed.deltaE, 'f', 1),
+                         proofed.inGamut ? QStringLiteral("in") : QStringLiteral("out"));
+    }
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace vex

@@ -1,0 +1,114 @@
+#include "colour_proof/icc_profile.h"
+
+#include <QDir>
+#include <QtEndian>
+#include <array>
+
+#include "colour_proof/lcms_handles.h"
+#include "files/file_access.h"
+
+namespace vex {
+
+namespace {
+
+constexpr qsizetype kHeaderBytes = 128;
+constexpr qsizetype kSignatureOffset = 36;
+
+QString notAProfile(const QString& name, const QString& reason) {
+    return QStringLiteral("%1 は ICC プロファイルではありません: %2").arg(name, reason);
+}
+
+QString tagText(cmsUInt32Number signature) {
+    QString text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        text += QLatin1Char(static_cast<char>((signature >> shift) & 0xFF));
+    }
+    return text.trimmed();
+}
+
+// Why a profile of this device class cannot stand for a printer, or
+// nothing for an output (printer) profile. Only an output profile says how
+// the printer's inks look on its paper; a display, input or colour-space
+// profile would present some other device's gamut as the printer's, and
+// link, abstract and named-colour profiles describe no device at all.
+std::optional<QString> wrongClass(cmsProfileClassSignature deviceClass) {
+    const auto what = [&]() -> QString {
+        switch (deviceClass) {
+            case cmsSigOutputClass: return {};
+            case cmsSigDisplayClass: return QStringLiteral("ディスプレイ用");
+            case cmsSigInputClass: return QStringLiteral("入力機器（スキャナやカメラ）用");
+            case cmsSigColorSpaceClass: return QStringLiteral("色空間");
+            case cmsSigLinkClass: return QStringLiteral("デバイスリンク");
+            case cmsSigAbstractClass: return QStringLiteral("抽象");
+            case cmsSigNamedColorClass: return QStringLiteral("名前付きカラー");
+        }
+        return QStringLiteral("不明な種類");
+    }();
+    if (what.isEmpty()) return std::nullopt;
+    return QStringLiteral("%1のプロファイル（クラス %2）です。プリンタの色には出力用（クラス prtr）のプロファイルが要ります")
+        .arg(what, tagText(static_cast<cmsUInt32Number>(deviceClass)));
+}
+
+QString description(cmsHPROFILE profile) {
+    std::array<wchar_t, 256> text{};
+    const cmsUInt32Number length =
+        cmsGetProfileInfo(profile, cmsInfoDescription, "ja", "JP", text.data(), static_cast<cmsUInt32Number>(text.size()));
+    if (length == 0) return {};
+    return QString::fromWCharArray(text.data()).trimmed();
+}
+
+}  // namespace
+
+IccProfile checkPrinterProfile(const QByteArray& bytes, const QString& name) {
+    // The header's checks first, so that the common faults get their own
+    // words rather than LittleCMS's.
+    if (bytes.isEmpty()) throw ProfileError(notAProfile(name, QStringLiteral("空のファイルです")));
+    if (bytes.size() < kHeaderBytes) {
+        throw ProfileError(notAProfile(
+            name, QStringLiteral("%1 バイトしかなく、ICC プロファイルのヘッダー（128 バイト）にも足りません").arg(bytes.size())));
+    }
+    if (bytes.mid(kSignatureOffset, 4) != QByteArrayLiteral("acsp")) {
+        throw ProfileError(notAProfile(name, QStringLiteral("ICC プロファイルの印（acsp）がありません")));
+    }
+    const quint32 declared = qFromBigEndian<quint32>(bytes.constData());
+    if (declared > static_cast<quint32>(bytes.size())) {
+        throw ProfileError(notAProfile(name, QStringLiteral("途中で切れています（ヘッダーでは %1 バイト、ファイルは %2 バイト）")
+                                                 .arg(declared)
+                                                 .arg(bytes.size())));
+    }
+    lcms::Context context;
+    const lcms::Profile profile = context.openProfile(bytes);
+    if (!profile) {
+        const QString why = context.takeError();
+        throw ProfileError(notAProfile(
+            name, why.isEmpty() ? QStringLiteral("LittleCMS が読めません")
+                                : QStringLiteral("LittleCMS が読めません（%1）").arg(why)));
+    }
+    if (const std::optional<QString> why = wrongClass(cmsGetDeviceClass(profile.get()))) {
+        throw ProfileError(QStringLiteral("%1 はプリンタのプロファイルに使えません: %2").arg(name, *why));
+    }
+    // The printer's side of every proof: the profile must turn colours into
+    // the printer's values (its B-to-A tables or matrix) for some intent.
+    bool usable = false;
+    for (const cmsUInt32Number intent : {INTENT_PERCEPTUAL, INTENT_RELATIVE_COLORIMETRIC, INTENT_SATURATION}) {
+        if (cmsIsIntentSupported(profile.get(), intent, LCMS_USED_AS_OUTPUT)) usable = true;
+    }
+    if (!usable) {
+        throw ProfileError(QStringLiteral("%1 はプリンタのプロファイルに使えません: 色をプリンタの値に変える表がありません").arg(name));
+    }
+    return IccProfile{bytes, description(profile.get())};
+}
+
+IccProfile loadPrinterProfile(const QString& file) {
+    const QString name = QDir::toNativeSeparators(file);
+    const FileReadResult read = readRegularFile(file, kMaxProfileBytes);
+    if (read.tooLarge) {
+        throw ProfileError(QStringLiteral("%1 を読み込めません: ICC プロファイルとしては大きすぎます（%2 MB まで）")
+                               .arg(name)
+                               .arg(kMaxProfileBytes / (1024 * 1024)));
+    }
+    if (!read.bytes) throw ProfileError(QStringLiteral("%1 を読み込めません: %2").arg(name, read.reason));
+    return checkPrinterProfile(*read.bytes, name);
+}
+
+}  // namespace vex

@@ -1,0 +1,223 @@
+// --proof and --gamut: the sheet seen through a printer profile, on the
+// command line and as a program run.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "app/cli/cli_sheet.h"
+#include "app/command_line.h"
+#include "colors/color_names.h"
+#include "colors/standard_colors.h"
+#include "colour_proof/colour_proof.h"
+#include "colour_proof/printer_profile_source.h"
+#include "support/program_arguments.h"
+#include "support/program_run.h"
+#include "support/test_profiles.h"
+
+namespace vex {
+namespace {
+
+using test::arguments;
+
+TEST(ProofCommandLine, ReadsTheProofTheIntentAndBlackPointCompensation) {
+    const CommandLine gamut(arguments({"--proof", "generic", "--gamut", "--intent", "perceptual", "--bpc", "off"}));
+    EXPECT_EQ(gamut.action(), CommandLine::Action::Gamut);
+    EXPECT_EQ(gamut.proof(), QStringLiteral("generic"));
+    EXPECT_EQ(gamut.proofSettings(), (ProofSettings{RenderingIntent::Perceptual, false}));
+
+    const CommandLine exported(arguments({"--export", "a.png", "--proof", "printer.icc"}));
+    EXPECT_EQ(exported.action(), CommandLine::Action::ExportPng);
+    EXPECT_EQ(exported.proof(), QStringLiteral("printer.icc"));
+    EXPECT_EQ(exported.proofSettings(), (ProofSettings{RenderingIntent::RelativeColorimetric, true}));
+
+    EXPECT_FALSE(CommandLine(arguments({"--export", "a.png"})).proof());
+}
+
+TEST(ProofCommandLine, RefusesWhatDoesNotGoTogether) {
+    for (const auto& bad : {
+             arguments({"--gamut"}),
+             arguments({"--proof", "generic"}),
+             arguments({"--intent", "relative", "--export", "a.png"}),
+             arguments({"--bpc", "on", "--gamut", "--proof", "generic", "--export", "a.png"}),
+             arguments({"--proof", "generic", "--gamut", "--intent", "colorimetric"}),
+             arguments({"--proof", "generic", "--gamut", "--bpc", "yes"}),
+             arguments({"--proof", "generic", "--print"}),
+             arguments({"--proof", "generic", "--export", "a.pdf"}),
+             arguments({"--proof", "generic", "--gamut", "--export", "a.png"}),
+             arguments({"--proof", "generic", "--gamut", "--size", "10x10"}),
+             arguments({"--proof", "generic", "--gamut", "--status"}),
+             arguments({"--proof", "generic", "--gamut", "--info", "a.inf"}),
+             arguments({"--proof", "", "--gamut"}),
+         }) {
+        EXPECT_THROW(CommandLine{bad}, UsageError) << bad.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+class ProofProgram : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+
+    test::ProgramRun run(const QStringList& extra) {
+        QProcessEnvironment env = test::environmentWithoutDisplay();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        return test::runProgram(QStringLiteral(VEXMIRA_BINARY), extra, env, dir.path());
+    }
+    QString write(const char* name, const QByteArray& bytes) {
+        const QString file = dir.filePath(QString::fromLatin1(name));
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+        return file;
+    }
+    // The lines that are not comments, each split at its tabs.
+    static QList<QStringList> rows(const QByteArray& out) {
+        QList<QStringList> result;
+        for (const QString& line : QString::fromUtf8(out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            if (!line.startsWith(QLatin1Char('#'))) result << line.split(QLatin1Char('\t'));
+        }
+        return result;
+    }
+    bool skipWithoutGenericProfile() {
+        if (!test::genericCmykBytes().isEmpty()) return false;
+        if (test::genericCmykRequired()) ADD_FAILURE() << "no generic CMYK profile (libgs-common)";
+        return true;
+    }
+};
+
+QString hex(TColor color) {
+    return QStringLiteral("#%1").arg(rgbColor(blueOf(color), greenOf(color), redOf(color)), 6, 16, QLatin1Char('0')).toUpper();
+}
+
+TEST_F(ProofProgram, GamutListsTheStandardColoursInSheetOrderWithTheirProofs) {
+    if (skipWithoutGenericProfile()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
+    const test::ProgramRun result = run(arguments({"--proof", "generic", "--gamut", "--printer", "PDF"}).mid(1));
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
+    const QList<QStringList> listed = rows(result.out);
+    ASSERT_EQ(listed.size(), kStandardColorCount) << result.out.toStdString();
+    ColourProof proof(test::genericCmykBytes(), {}, {}, QStringLiteral("generic"));
+    for (int n = 1; n <= kStandardColorCount; ++n) {
+        const TColor color = standardColor(n).color;
+        const QStringList& row = listed[n - 1];
+        ASSERT_EQ(row.size(), 5) << row.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(row[0], QString::fromStdString(ColorToString(color))) << n;
+        EXPECT_EQ(row[1], hex(color)) << n;
+        EXPECT_EQ(row[2], hex(proof.proof(color))) << n;
+        EXPECT_EQ(row[3], QString::number(proof.of(color).deltaE, 'f', 1)) << n;
+        EXPECT_EQ(row[4], proof.of(color).inGamut ? QStringLiteral("in") : QStringLiteral("out")) << n;
+    }
+    // The printer's inks reach no pure primary, and a grey they do.
+    const auto gamutOf = [&](const char* name) {
+        for (const QStringList& row : listed) {
+            if (row[0] == QLatin1String(name)) return row[4];
+        }
+        return QString();
+    };
+    EXPECT_EQ(gamutOf("clRed"), QStringLiteral("out"));
+    EXPECT_EQ(gamutOf("clBlue"), QStringLiteral("out"));
+    EXPECT_EQ(gamutOf("clGray"), QStringLiteral("in"));
+}
+
+TEST_F(ProofProgram, AnSrgbPrinterProfileChangesNothing) {
+    const QString profile = write("srgb-printer.icc", test::sRgbPrinterProfileBytes());
+    const test::ProgramRun result =
+        run({QStringLiteral("--proof"), profile, QStringLiteral("--gamut"), QStringLiteral("--sheet"),
+             QStringLiteral("web"), QStringLiteral("--rows"), QStringLiteral("25"), QStringLiteral("--columns"),
+             QStringLiteral("25"), QStringLiteral("--printer"), QStringLiteral("PDF")});
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    const QList<QStringList> listed = rows(result.out);
+    EXPECT_EQ(listed.size(), 140 - 2) << "the 140 web colours, aqua/cyan and fuchsia/magenta being one value each";
+    for (const QStringList& row : listed) {
+        ASSERT_EQ(row.size(), 5);
+        EXPECT_EQ(row[4], QStringLiteral("in")) << row.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(row[3], QStringLiteral("0.0")) << row.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+struct BadProof {
+    const char* name;
+    std::function<QByteArray()> content;  // empty function: no file
+    const char16_t* reason;
+};
+
+void PrintTo(const BadProof& row, std::ostream* out) { *out << row.name; }
+
+class BadProofProgram : public ProofProgram, public ::testing::WithParamInterface<BadProof> {};
+
+TEST_P(BadProofProgram, IsOneLineNamingTheFileAndNothingOnStandardOutput) {
+    const QString file = GetParam().content ? write("profile.icc", GetParam().content())
+                                            : dir.filePath(QStringLiteral("profile.icc"));
+    for (const QStringList& action : {QStringList{QStringLiteral("--gamut")},
+                                      QStringList{QStringLiteral("--export"), dir.filePath(QStringLiteral("out.png"))}}) {
+        const test::ProgramRun result =
+            run(QStringList{QStringLiteral("--proof"), file, QStringLiteral("--printer"), QStringLiteral("PDF")} +
+                action);
+        EXPECT_EQ(result.status, 1) << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+        const QStringList lines = result.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 1) << result.err.toStdString();
+        EXPECT_TRUE(lines[0].contains(QDir::toNativeSeparators(file))) << lines[0].toStdString();
+        EXPECT_TRUE(lines[0].contains(QString::fromUtf16(GetParam().reason))) << lines[0].toStdString();
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("out.png"))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadProofProgram,
+    ::testing::Values(BadProof{"Missing", {}, u"を読み込めません"},
+                      BadProof{"TextFile", [] { return QByteArray(200, 'a'); }, u"ICC プロファイルではありません"},
+                      BadProof{"DisplayProfile", [] { return test::sRgbProfileBytes(); },
+                               u"プリンタのプロファイルに使えません"}),
+    [](const ::testing::TestParamInfo<BadProof>& info) { return std::string(info.param.name); });
+
+TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
+    const test::ProgramRun result = run(arguments({"--proof", "printer", "--gamut", "--printer", "PDF"}).mid(1));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("プリンタ PDF のプロファイルがわかりません"))) << result.err.toStdString();
+    EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+}
+
+TEST_F(ProofProgram, AProofedExportHasEachSwatchInItsProofedColour) {
+    if (skipWithoutGenericProfile()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
+    const QString plainFile = dir.filePath(QStringLiteral("plain.png"));
+    const QString proofedFile = dir.filePath(QStringLiteral("proofed.png"));
+    ASSERT_EQ(run({QStringLiteral("--export"), plainFile, QStringLiteral("--printer"), QStringLiteral("PDF")}).status, 0);
+    const test::ProgramRun proofedRun = run({QStringLiteral("--export"), proofedFile, QStringLiteral("--proof"),
+                                             QStringLiteral("generic"), QStringLiteral("--intent"),
+                                             QStringLiteral("perceptual"), QStringLiteral("--printer"), QStringLiteral("PDF")});
+    ASSERT_EQ(proofedRun.status, 0) << proofedRun.err.toStdString();
+    const QImage plain(plainFile);
+    const QImage proofed(proofedFile);
+    ASSERT_EQ(plain.size(), proofed.size());
+    ColourProof proof(test::genericCmykBytes(), {}, {RenderingIntent::Perceptual, true}, QStringLiteral("generic"));
+    // Inside each solid swatch (a pixel whose neighbours all share its
+    // colour), the proofed picture has the proof of the plain one's colour.
+    int checked = 0;
+    for (int n = 1; n <= kStandardColorCount; ++n) {
+        const TColor color = standardColor(n).color;
+        const QRgb want = qRgb(redOf(color), greenOf(color), blueOf(color));
+        const TColor proofedColour = proof.proof(color);
+        bool found = false;
+        for (int y = 1; y + 1 < plain.height() && !found; ++y) {
+            for (int x = 1; x + 1 < plain.width() && !found; ++x) {
+                bool solid = true;
+                for (int dy = -1; dy <= 1 && solid; ++dy)
+                    for (int dx = -1; dx <= 1 && solid; ++dx) solid = plain.pixel(x + dx, y + dy) == want;
+                if (!solid || color == clWhite) continue;
+                const QRgb got = proofed.pixel(x, y);
+                EXPECT_EQ(got, qRgb(redOf(proofedColour), greenOf(proofedColour), blueOf(proofedColour)))
+                    << ColorToString(color) << " at " << x << "," << y;
+                found = true;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GE(checked, kStandardColorCount - 1);
+}
+
+}  // namespace
+}  // namespace vex
