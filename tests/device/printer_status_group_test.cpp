@@ -16,6 +16,9 @@
 #include "platform/app_context.h"
 #include "platform/error.h"
 #include "printing/system_printer.h"
+#include "platform/locale_format.h"
+#include "printing/printer_status_names.h"
+#include "support/environment_guard.h"
 #include "support/fake_platform.h"
 #include "support/print_queue_output.h"
 #include "support/temporary_simulator.h"
@@ -194,15 +197,27 @@ TEST_F(StatusGroupTest, AnAnswerAfterThePageIsGoneIsDropped) {
     };
     build();
     QTest::mouseClick(button(), Qt::LeftButton);
+    ASSERT_TRUE(group()->asking());
     page.reset();
+    // The question's thread holds a copy of the question until it has
+    // handed the answer to the event loop.
+    const long holders = held.use_count();
+    const int taken = fake.printer.deviceQuestionsTaken;
     held->release();
-    QTRY_VERIFY_WITH_TIMEOUT(answered->load(), 10000);
-    // The delivery reaches the event loop after the page is gone: nothing
-    // is touched (a crash or a sanitizer report otherwise).
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QTest::qWait(10);
-    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return held.use_count() < holders; }, 10000));
+    EXPECT_TRUE(answered->load());
+    // The delivery, queued by now, is dropped: the gone group shows nothing
+    // and so asks the printer object nothing (a crash or a sanitizer
+    // report, had it run on the freed group).
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fake.printer.deviceQuestionsTaken, taken);
+    EXPECT_TRUE(fake.dialogs.errors.empty() && fake.dialogs.warnings.empty());
+    // A page opened again shows the print system's values and asks nothing
+    // until told to.
+    build();
+    EXPECT_FALSE(group()->asking());
+    EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("40%")));
+    EXPECT_TRUE(note().isEmpty()) << note().toStdString();
 }
 
 TEST_F(StatusGroupTest, APrinterWithoutAQueueIsAskedOnceThePageIsSeen) {
@@ -228,6 +243,76 @@ TEST_F(StatusGroupTest, APrinterWithoutAQueueIsAskedOnceThePageIsSeen) {
     QCoreApplication::processEvents();
     EXPECT_EQ(asked->load(), 1);
     EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("8%（残りわずか）")));
+}
+
+// Whether the printer takes jobs, once it has answered for itself: only
+// when both the queue and the printer take them; either one that does not
+// say leaves it to the other.
+struct AcceptingCase {
+    const char* name;
+    std::optional<bool> queue;
+    std::optional<bool> device;
+    const char* shown;
+};
+
+void PrintTo(const AcceptingCase& c, std::ostream* os) { *os << c.name; }
+
+class StatusGroupAccepting : public StatusGroupTest, public ::testing::WithParamInterface<AcceptingCase> {};
+
+TEST_P(StatusGroupAccepting, ShowsJobsTakenOnlyWhenBothTakeThem) {
+    PrinterStatus queue = inkStatus(40);
+    queue.accepting = GetParam().queue;
+    fake.printer.status = queue;
+    const std::optional<bool> device = GetParam().device;
+    fake.printer.deviceQuestion = [device] {
+        PrinterStatus answer = inkStatus(40);
+        answer.accepting = device;
+        return answer;
+    };
+    build();
+    EXPECT_EQ(texts("EPaccepting"), QStringList{acceptingJobsText(GetParam().queue)});
+    QTest::mouseClick(button(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!group()->asking(), 10000);
+    ASSERT_TRUE(note().startsWith(QStringLiteral("プリンターから読みました"))) << note().toStdString();
+    EXPECT_EQ(texts("EPaccepting"), QStringList{QString::fromUtf8(GetParam().shown)});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StatusGroupAccepting,
+    ::testing::Values(AcceptingCase{"QueueRefusesPrinterTakes", false, true, "受け付けていません"},
+                      AcceptingCase{"QueueTakesPrinterRefuses", true, false, "受け付けていません"},
+                      AcceptingCase{"BothTake", true, true, "受け付けています"},
+                      AcceptingCase{"QueueSilentPrinterRefuses", std::nullopt, false, "受け付けていません"},
+                      AcceptingCase{"QueueSilentPrinterTakes", std::nullopt, true, "受け付けています"},
+                      AcceptingCase{"QueueRefusesPrinterSilent", false, std::nullopt, "受け付けていません"},
+                      AcceptingCase{"NeitherSays", std::nullopt, std::nullopt, "不明"}),
+    [](const ::testing::TestParamInfo<AcceptingCase>& info) { return std::string(info.param.name); });
+
+// A supply's level against its low level, as the page shows it: at the low
+// level it runs low, one above it does not; a printer that gives no low
+// level (or 0) never calls it low.
+TEST_F(StatusGroupTest, ASupplyAtItsLowLevelRunsLow) {
+    PrinterStatus status = inkStatus(10);
+    status.supplies[0].level = 11;
+    status.supplies[2].level = 3;  // no low level given
+    status.supplies[2].low = -1;
+    fake.printer.status = status;
+    build();
+    EXPECT_EQ(texts("EPsupplyLevel"), QStringList({QStringLiteral("11%"), QStringLiteral("10%（残りわずか）"),
+                                                   QStringLiteral("3%"), QStringLiteral("25%（回収量）")}));
+}
+
+// When the levels were reported is shown in the user's local time, not
+// in UTC: here Japan's, nine hours ahead, where it is already the next
+// day.
+TEST_F(StatusGroupTest, TheLevelsTimeIsLocalTime) {
+    const test::EnvironmentGuard zone("TZ", QByteArrayLiteral("JST-9"));
+    PrinterStatus status = inkStatus(40);
+    status.changeTime = 1797375704;  // 2026-12-15 23:01:44 UTC
+    fake.printer.status = status;
+    build();
+    EXPECT_EQ(texts("EPlevelsTime"),
+              QStringList{shortDateText(QDate(2026, 12, 16)) + QLatin1Char(' ') + longTimeText(QTime(8, 1, 44))});
 }
 
 // The page on the real print system: the ink simulator's queue, a cups-pdf

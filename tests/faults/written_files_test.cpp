@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QDataStream>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QMap>
 #include <QTemporaryDir>
@@ -32,6 +33,16 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstddef>
+#include <iterator>
+
+#ifdef Q_OS_LINUX
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#endif
 
 #include <cerrno>
 #include <cstring>
@@ -367,6 +378,157 @@ INSTANTIATE_TEST_SUITE_P(EveryWriter, StoppedWriteTest, ::testing::ValuesIn(stop
                          [](const ::testing::TestParamInfo<StopCase>& info) {
                              return describe(info.param);
                          });
+
+// --- stop signals ignored by whoever started the program ----------------------
+
+struct IgnoredStopCase {
+    const char* name;
+    int ignored;  // set to be ignored before the program starts (nohup)
+    int raised;   // raised while the file is being written
+};
+
+void PrintTo(const IgnoredStopCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class IgnoredStopTest : public ::testing::TestWithParam<IgnoredStopCase> {};
+
+// A stop signal that was ignored when the program started (nohup, a
+// background job of a script) stays ignored: the save goes on to its end.
+// The other stop signals still end the program and remove its temporary
+// file.
+TEST_P(IgnoredStopTest, AnIgnoredSignalLetsTheSaveEndAndTheOthersStillStopIt) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const IgnoredStopCase c = GetParam();
+    const test::ChildOutcome outcome = test::runInChild({}, [&dir, c] {
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ::sigaction(c.ignored, &ignore, nullptr);
+        termination::install();
+        setReplacementStepHook([c](ReplacementStep step, const QString&) {
+            if (step == ReplacementStep::Written) ::raise(c.raised);
+        });
+        const QStringList errors = write(Writer::InfoSave, dir.path());
+        return errors.join(QLatin1Char('|')).toUtf8() + "done";
+    });
+    if (c.ignored == c.raised) {
+        EXPECT_TRUE(outcome.exitedNormally) << "ended by signal " << outcome.signal;
+        EXPECT_EQ(outcome.report, QByteArrayLiteral("done"));
+        EXPECT_EQ(entries(dir.path()), QStringList{fileName(Writer::InfoSave)});
+    } else {
+        EXPECT_EQ(outcome.signal, c.raised) << outcome.report.toStdString();
+        EXPECT_EQ(entries(dir.path()), QStringList{});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, IgnoredStopTest,
+    ::testing::Values(IgnoredStopCase{"HangUpIgnored", SIGHUP, SIGHUP},
+                      IgnoredStopCase{"TerminateIgnored", SIGTERM, SIGTERM},
+                      IgnoredStopCase{"InterruptIgnored", SIGINT, SIGINT},
+                      IgnoredStopCase{"TerminateIgnoredHangUpStillStops", SIGTERM, SIGHUP},
+                      IgnoredStopCase{"HangUpIgnoredInterruptStillStops", SIGHUP, SIGINT}),
+    [](const ::testing::TestParamInfo<IgnoredStopCase>& info) { return std::string(info.param.name); });
+
+#ifdef Q_OS_LINUX
+// --- a file system that refuses hard links -------------------------------------
+
+// Makes every hard link this process (and the threads it starts) asks for
+// fail with `error`, as a file system without hard links (FAT, many
+// network and FUSE file systems) refuses them. For the rest of the
+// process: run it in a child. False when the filter cannot be installed.
+bool refuseHardLinks(int error) {
+#if defined(__x86_64__)
+    constexpr __u32 arch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr __u32 arch = AUDIT_ARCH_AARCH64;
+#else
+    return false;
+#endif
+    const __u32 refuse = SECCOMP_RET_ERRNO | (static_cast<__u32>(error) & SECCOMP_RET_DATA);
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, arch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+#ifdef __NR_link
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_link, 2, 0),
+#else
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 2, 0),
+#endif
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_linkat, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, refuse),
+    };
+    sock_fprog filter{static_cast<unsigned short>(std::size(program)), program};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+struct RefusedLinkCase {
+    const char* name;
+    int error;
+    bool saved;  // the save falls back to renaming the earlier file
+};
+
+void PrintTo(const RefusedLinkCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class RefusedLinkTest : public ::testing::TestWithParam<RefusedLinkCase> {};
+
+// Saving the information file where the file system refuses hard links:
+// the earlier file still becomes the backup (moved to the backup's name
+// instead of linked there) and the new one is saved. A refusal that does
+// not say the file system has no hard links (no right to the folder) fails
+// the save with its reason and leaves the earlier file.
+TEST_P(RefusedLinkTest, TheEarlierFileStillBecomesTheBackup) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString target = dir.filePath(fileName(Writer::InfoSave));
+    const QString backup = withExtension(target, QStringLiteral(".$$$"));
+    const QByteArray earlier = QByteArrayLiteral("the earlier file");
+    {
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(earlier) == earlier.size());
+    }
+    const RefusedLinkCase c = GetParam();
+    const test::ChildOutcome outcome = test::runInChild({}, [&dir, c] {
+        if (!refuseHardLinks(c.error)) return QByteArrayLiteral("no filter");
+        return write(Writer::InfoSave, dir.path()).join(QLatin1Char('|')).toUtf8();
+    });
+    ASSERT_TRUE(outcome.exitedNormally);
+    if (outcome.report == "no filter") GTEST_SKIP() << "hard links cannot be refused here (seccomp)";
+    if (c.saved) {
+        EXPECT_TRUE(outcome.report.isEmpty()) << outcome.report.toStdString();
+        EXPECT_EQ(entries(dir.path()), QStringList({QFileInfo(backup).fileName(), QFileInfo(target).fileName()}));
+        QFile saved(backup);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.readAll(), earlier);
+        QFile written(target);
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(written.readAll().startsWith(QByteArrayLiteral("\xFF\xFE"))) << "no information file";
+    } else {
+        EXPECT_TRUE(QString::fromUtf8(outcome.report).contains(QString::fromLocal8Bit(std::strerror(c.error))))
+            << outcome.report.toStdString();
+        EXPECT_EQ(entries(dir.path()), QStringList{QFileInfo(target).fileName()});
+        QFile kept(target);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), earlier);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Errors, RefusedLinkTest,
+                         ::testing::Values(RefusedLinkCase{"NotPermitted", EPERM, true},
+                                           RefusedLinkCase{"NotSupported", EOPNOTSUPP, true},
+                                           RefusedLinkCase{"TooManyLinks", EMLINK, true},
+                                           RefusedLinkCase{"PermissionDenied", EACCES, false}),
+                         [](const ::testing::TestParamInfo<RefusedLinkCase>& info) {
+                             return std::string(info.param.name);
+                         });
+#endif
 
 // --- long names ---------------------------------------------------------------
 

@@ -6,6 +6,8 @@
 // job with what the printer received.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QMap>
@@ -352,6 +354,18 @@ int ink(const QImage& image, int x0, int x1, int y0, int y1) {
     return count;
 }
 
+// Dark pixels in the columns [x0, x1) and rows [y0, y1) of an image that
+// belong to no line running down the page (a column dark over more than
+// half the page's height): text, and lines that cross the columns.
+int text(const QImage& image, int x0, int x1, int y0, int y1) {
+    int count = 0;
+    for (int x = x0; x < x1; ++x) {
+        if (ink(image, x, x + 1, 0, image.height()) > image.height() / 2) continue;
+        count += ink(image, x, x + 1, y0, y1);
+    }
+    return count;
+}
+
 // A landscape sheet reaches the printer on portrait paper, turned a quarter
 // counter-clockwise: the header line at the sheet's top lies along the
 // paper's left edge and reads upwards from the paper's bottom half.
@@ -385,6 +399,19 @@ TEST_P(PrinterJobs, LandscapeSheetArrivesTurnedCounterClockwiseOnPortraitPaper) 
     const int lowerLeft = ink(*image, 0, band, h / 2, h);
     const int upperLeft = ink(*image, 0, band, 0, h / 2);
     EXPECT_GT(lowerLeft, upperLeft) << "header ink in the lower half " << lowerLeft << ", upper half " << upperLeft;
+
+    // The direction, judged by the header alone: an outline edge fills a
+    // band whichever way the sheet is turned, and the edges and diagonals
+    // are the same at both ends of a band, but the header lies at one end
+    // only. With the columns a line runs down left out, what one end of a
+    // band has more than its other end is the header's text: at the lower
+    // end of the left band (turned clockwise, at the upper end of the
+    // right band).
+    const int header = text(*image, 0, band, h / 2, h) - text(*image, 0, band, 0, h / 2);
+    const int rightEnds = std::abs(text(*image, w - band, w, 0, h / 2) - text(*image, w - band, w, h / 2, h));
+    EXPECT_GE(header, 40) << "no header text at the lower end of the left band";
+    EXPECT_GT(header, 4 * rightEnds) << "header text at the left band's lower end " << header
+                                     << ", difference between the right band's ends " << rightEnds;
 }
 
 INSTANTIATE_TEST_SUITE_P(Simulators, PrinterJobs,

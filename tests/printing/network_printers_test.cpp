@@ -6,8 +6,10 @@
 #include <QCoreApplication>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 
 #include "printing/system_printer.h"
+#include "printing/print_queue.h"
 #include "support/print_queue_output.h"
 #include "support/temporary_simulator.h"
 
@@ -53,6 +55,21 @@ TEST_F(NetworkPrinters, APrinterJoinsTheListWhenFoundAndLeavesItWhenItGoes) {
     EXPECT_TRUE(QTest::qWaitFor([&] { return !listed(); }, kSeenMs))
         << "still listed: " << printer.Printers().join(QStringLiteral(", ")).toStdString();
     EXPECT_GT(told, toldBefore);
+}
+
+// A printer an earlier search found that is still announced is seen by
+// every round of the next search, so it is never reported gone (nor found
+// anew): two rounds that missed it would drop it from the lists.
+TEST_F(NetworkPrinters, APrinterStillAnnouncedStaysThroughTheRounds) {
+    if (!simulator.ready()) return;
+    std::atomic<bool> cancel{false};
+    QStringList found, gone;
+    // Two whole rounds of 5 s, and the start of a third.
+    print_queue::discover(
+        10500, cancel, [&](const QString& name, bool left) { (left ? gone : found) << name; },
+        {simulator.name()});
+    EXPECT_FALSE(gone.contains(simulator.name())) << "reported gone while announced";
+    EXPECT_FALSE(found.contains(simulator.name())) << "reported again as new";
 }
 
 // The printer in use stays chosen when it leaves the network, with its

@@ -80,6 +80,7 @@ public:
     std::function<void()> onBegin;
 
     // --- what happened -----------------------------------------------------
+    mutable int deviceQuestionsTaken = 0;  // calls of deviceStatusQuestion()
     std::vector<Job> jobs;            // ended or abandoned jobs
     std::vector<Orientation> orientationChanges;
     int beginCount = 0;
@@ -112,7 +113,10 @@ public:
     QString colorMode() const override { return jobColorMode; }
     void setColorMode(const QString& mode) override;
     std::optional<PrinterStatus> queueStatus() const override { return status; }
-    std::function<PrinterStatus()> deviceStatusQuestion() const override { return deviceQuestion; }
+    std::function<PrinterStatus()> deviceStatusQuestion() const override {
+        ++deviceQuestionsTaken;
+        return deviceQuestion;
+    }
     bool isNetworkPrinter(int index) const override {
         return index >= 0 && index < printers.size() && networkPrinters.contains(printers.at(index));
     }

@@ -3,6 +3,7 @@
 // that has gone away and a print system that cannot be reached.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -84,6 +85,33 @@ TEST_F(StatusProgram, TheInkPrinterShowsItsInksWasteTankModelStateAndLowInk) {
     EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("levels reported: \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d"))))
         << all.toStdString();
     EXPECT_FALSE(all.contains(QStringLiteral("note:"))) << all.toStdString();
+}
+
+// The levels' time is the user's local time: the printer answered just
+// now, so it is now in Japan's time, nine hours ahead of UTC (a zone that
+// needs no time-zone database).
+TEST_F(StatusProgram, TheLevelsTimeIsTheLocalTimeOfTheAnswer) {
+    QProcessEnvironment env = test::environmentWithoutDisplay();
+    env.insert(QStringLiteral("TZ"), QStringLiteral("JST-9"));
+    const auto japanNow = [] {
+        QDateTime now = QDateTime::currentDateTimeUtc().addSecs(9 * 3600);
+        now.setTimeSpec(Qt::UTC);  // its fields are Japan's wall clock
+        return now;
+    };
+    const QDateTime before = japanNow().addSecs(-1);
+    const test::ProgramRun run = status({QStringLiteral("--printer"), QStringLiteral("VexIPPInk")}, env);
+    const QDateTime after = japanNow().addSecs(1);
+    if (run.status == 2 || run.status == 1)
+        return test::printSystemMissing("VexIPPInk is not there (run scripts/print-queue-up): " + run.err.toStdString());
+    const QString all = QString::fromUtf8(run.out);
+    ASSERT_FALSE(all.contains(QStringLiteral("note:"))) << "the printer did not answer: " << all.toStdString();
+    static const QRegularExpression reported(QStringLiteral("levels reported: (\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d)"));
+    const QRegularExpressionMatch match = reported.match(all);
+    ASSERT_TRUE(match.hasMatch()) << all.toStdString();
+    QDateTime shown = QDateTime::fromString(match.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    shown.setTimeSpec(Qt::UTC);
+    EXPECT_GE(shown, before.addMSecs(-before.time().msec())) << match.captured(1).toStdString();
+    EXPECT_LE(shown, after) << match.captured(1).toStdString();
 }
 
 TEST_F(StatusProgram, ANetworkPrinterWithoutAQueueAnswersForItself) {
