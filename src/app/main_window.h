@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/page_tabs.h"
 #include "platform/app_context.h"
 
 class QAction;
@@ -17,7 +18,6 @@ class ColorSamplePage;
 class DeviceInfoPage;
 enum class Command;
 class GradationPage;
-class PageTabs;
 class PrintAreaPage;
 class SpecifiedColorPage;
 class WebColorPage;
@@ -96,7 +96,9 @@ class MainWindow : public QMainWindow {
     void runCommand(Command command);
     // The page of a tab if it has been built, else nullptr.
     template <typename Page>
-    Page* builtPage(int tab) const;
+    Page* builtPage(int tab) const {
+        return static_cast<Page*>(pageTabs_->builtPage(tab));
+    }
     // Refreshes the information page, or, before it is built, the window
     // title that it keeps.
     void showDeviceInfo();
