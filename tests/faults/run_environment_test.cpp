@@ -113,10 +113,14 @@ TEST_P(RunEnvironmentTest, GoesOnOrEndsWithOneMessage) {
             const test::ProgramRun done =
                 run({info ? QStringLiteral("--info") : QStringLiteral("--export"), file}, QStringLiteral("true"));
             EXPECT_EQ(done.status, 0) << done.err.toStdString();
-            // Only that the print system is gone (it is, for these runs).
+            // That the print system is gone (it is, for these runs), and for
+            // the information file that it holds no screen's figures.
             const QStringList said = errorLines(done.err);
-            ASSERT_EQ(said.size(), 1) << done.err.toStdString();
-            EXPECT_TRUE(said.front().contains(QStringLiteral("/nonexistent/cups.sock"))) << done.err.toStdString();
+            ASSERT_EQ(said.size(), info ? 2 : 1) << done.err.toStdString();
+            if (info) {
+                EXPECT_TRUE(said.front().contains(env.value(QStringLiteral("DISPLAY")))) << done.err.toStdString();
+            }
+            EXPECT_TRUE(said.back().contains(QStringLiteral("/nonexistent/cups.sock"))) << done.err.toStdString();
             EXPECT_EQ(left(), QStringList{QFileInfo(file).fileName()});
             break;
         }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 
+#include "platform/error_report.h"
 #include "support/cups_admin.h"
 #include "support/print_fault_window.h"
 #include "support/print_queue_output.h"
@@ -106,7 +107,10 @@ TEST_F(QueueOnTheSharedSystem, CommandLinePrintOnARejectingQueueFailsWithStatusO
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.back().startsWith(QStringLiteral("印刷できませんでした: ")))
         << said.back().toStdString();
-    EXPECT_TRUE(said.back().endsWith(QLatin1Char('.'))) << said.back().toStdString();
+    // The error report's own form (ended once), with the print system's
+    // reason in Japanese and its own words beside it.
+    EXPECT_EQ(said.back(), errorReportText(said.back()));
+    EXPECT_TRUE(said.back().contains(QStringLiteral("ジョブを受け付けていません"))) << said.back().toStdString();
     bool asked = false;
     EXPECT_TRUE(test::queueJobIds(queue->name(), &asked).isEmpty());
     EXPECT_TRUE(asked);
