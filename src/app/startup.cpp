@@ -74,10 +74,11 @@ namespace {
 // What Qt says while it starts its platform. When it can start none (no
 // display for the window), it ends the program through a fatal message:
 // instead of its lines and an abort, one line and exit status 1. Its
-// platform messages are held until the start is over: dropped for a run
-// that tries a list of platforms ending in the offscreen one (a missing
-// display or plugin is expected there), passed on for the window. Once the platform has started, only a thread that Qt cannot
-// start is caught (afterStart).
+// messages are held until the start is over: the platform plug-ins' own
+// dropped for a run that tries a list of platforms ending in the offscreen
+// one (a missing display or plugin is expected there), everything passed on
+// for the window. Once the platform has started, only a thread that Qt
+// cannot start is caught (afterStart).
 class PlatformStart {
   public:
     explicit PlatformStart(bool commandLine) {
@@ -87,9 +88,10 @@ class PlatformStart {
     }
     ~PlatformStart() {
         qInstallMessageHandler(&PlatformStart::afterStart);
-        // A run that may fall back tries platforms that may well be missing.
-        if (commandLine_) return;
         for (const Held& held : held_) {
+            // A run that may fall back tries platforms that may well be
+            // missing: what they say of themselves is not the user's concern.
+            if (commandLine_ && fromPlatformPlugin(held)) continue;
             const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
             previous_(held.type, context, held.text);
         }
@@ -104,17 +106,20 @@ class PlatformStart {
         QString text;
     };
 
+    static bool fromPlatformPlugin(const Held& held) {
+        return held.category.startsWith("qt.qpa.") || held.text.startsWith(QLatin1String("Failed to create wl_display"));
+    }
+
     static void message(QtMsgType type, const QMessageLogContext& context, const QString& text) {
         if (type == QtFatalMsg) {
             termination::endAfterFailure(noScreenLine().toLocal8Bit().constData());
         }
         if (threadFailed(text)) return;
-        const QByteArray category(context.category ? context.category : "");
-        if (category.startsWith("qt.qpa.")) {
-            held_.push_back({type, category, text});
-            return;
-        }
-        previous_(type, context, text);
+        // Held until the platform has started: a start that fails ends
+        // with the program's own line naming why, without the platform
+        // plug-in's lines before it (the Wayland plug-in writes "Failed to
+        // create wl_display" under no category of Qt's platform layer).
+        held_.push_back({type, QByteArray(context.category ? context.category : ""), text});
     }
 
     // For the rest of the run. Qt's painting hands large fills and image

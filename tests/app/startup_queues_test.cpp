@@ -3,6 +3,8 @@
 // when they come, or says that none came.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
@@ -39,6 +41,9 @@ struct Arrival {
     bool landscapeBefore;        // the user turned the sheet meanwhile
     const char* expectedPrinter;
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const Arrival& row, std::ostream* out) { *out << row.name; }
 
 class QueuesArriveLater : public ::testing::TestWithParam<Arrival> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -36,6 +38,9 @@ const ScreenCase kScreens[] = {
     // A stand-in's figures are not the screen's: none are shown.
     {"NoScreen", 96, 1.0, {800, 800}, "neither DISPLAY nor WAYLAND_DISPLAY is set", "", "", "", ""},
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const ScreenCase& row, std::ostream* out) { *out << row.name; }
 
 class ScreenFacts : public ::testing::TestWithParam<ScreenCase> {
   protected:

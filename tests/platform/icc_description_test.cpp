@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QFile>
 #include <QtEndian>
 
@@ -61,6 +63,9 @@ struct DescriptionCase {
     QByteArray profile;
     QString description;
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const DescriptionCase& row, std::ostream* out) { *out << row.name; }
 
 class IccDescription : public ::testing::TestWithParam<DescriptionCase> {};
 

@@ -2,6 +2,8 @@
 // still while printers appear on the network and leave it.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QTest>
@@ -19,6 +21,9 @@ struct OrderCase {
     QList<ListedPrinter> printers;
     QStringList expected;
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const OrderCase& row, std::ostream* out) { *out << row.name; }
 
 class PrinterListOrder : public ::testing::TestWithParam<OrderCase> {};
 

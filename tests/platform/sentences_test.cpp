@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cerrno>
 #include <cstring>
 
@@ -16,6 +18,9 @@ struct Ending {
     QString sentence;
     QString ended;
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const Ending& row, std::ostream* out) { *out << row.name; }
 
 class EndSentence : public ::testing::TestWithParam<Ending> {};
 
@@ -73,6 +78,9 @@ struct Reason {
     QString original;
     QString reason;
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const Reason& row, std::ostream* out) { *out << row.name; }
 
 class PrintSystemReason : public ::testing::TestWithParam<Reason> {};
 

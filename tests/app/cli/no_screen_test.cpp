@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QTemporaryDir>
 
 #include "platform/display_platform.h"
@@ -34,6 +36,9 @@ const SessionCase kSessions[] = {
      "Qt の wayland 用プラットフォームプラグインがインストールされていない",
      "WAYLAND_DISPLAY=vexmira-no-such-compositor に接続できません"},
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const SessionCase& row, std::ostream* out) { *out << row.name; }
 
 class NoScreen : public ::testing::TestWithParam<SessionCase> {
   protected:

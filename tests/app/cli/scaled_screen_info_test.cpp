@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -25,6 +27,9 @@ const ScaleCase kScales[] = {
     // device's own, not the logical one times the scale.
     {"OneHundredFiftyPercent", "1.5", "Display_Pixels=144\r\nDisplay_Width=1280\r\nDisplay_Height=1024\r\n"},
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const ScaleCase& row, std::ostream* out) { *out << row.name; }
 
 class ScaledScreenInfo : public ::testing::TestWithParam<ScaleCase> {};
 

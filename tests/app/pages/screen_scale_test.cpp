@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -53,6 +55,9 @@ struct SheetCase {
     const char* name;
     Draw draw;
 };
+
+// Rows are named by their name in the test list too.
+void PrintTo(const SheetCase& row, std::ostream* out) { *out << row.name; }
 
 class ScaledSheet : public ::testing::TestWithParam<SheetCase> {};
 
