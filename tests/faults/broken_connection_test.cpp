@@ -99,6 +99,34 @@ class BrokenDocumentConnection : public ::testing::TestWithParam<ConnectionCase>
     std::unique_ptr<test::TemporaryQueue> queue;
 };
 
+// What one job sent through the proxy to `queue` came to: the error it
+// ended with (empty when none) and the job the printer reports printed.
+struct Sent {
+    QString error;
+    int jobId = -1;
+};
+
+// Prints `rectangles` rectangles on `queue` with the print system reached
+// through `proxy`.
+Sent sendThrough(const DocumentProxy& proxy, const QString& queue, int rectangles) {
+    Sent sent;
+    const test::PrintSystemServer through(proxy.server());
+    SystemPrinter printer;
+    const auto index = printer.Printers().indexOf(queue);
+    EXPECT_GE(index, 0) << queue.toStdString();
+    if (index < 0) return sent;
+    printer.SetPrinterIndex(static_cast<int>(index));
+    printer.BeginDoc();
+    for (int i = 0; i < rectangles; ++i) printer.canvas().Rectangle(10 * i, 10 * i, 10 * i + 300, 10 * i + 200);
+    try {
+        printer.EndDoc();
+    } catch (const PrinterError& e) {
+        sent.error = e.message();
+    }
+    sent.jobId = printer.lastJobId();
+    return sent;
+}
+
 TEST_P(BrokenDocumentConnection, TheJobIsWithdrawnAndNeverReportedAsPrinted) {
     if (!queue) return;  // set-up skipped or failed for want of the print system
     const ConnectionCase& c = GetParam();
@@ -111,23 +139,9 @@ TEST_P(BrokenDocumentConnection, TheJobIsWithdrawnAndNeverReportedAsPrinted) {
     CancelOnceStalled canceller(proxy);
     if (c.then == Then::CancelledByTheUser) setWaitPresenter(&canceller);
 
-    QString error;
-    int printed = -1;
-    {
-        const test::PrintSystemServer through(proxy.server());
-        SystemPrinter printer;
-        const auto index = printer.Printers().indexOf(queue->name());
-        ASSERT_GE(index, 0);
-        printer.SetPrinterIndex(static_cast<int>(index));
-        printer.BeginDoc();
-        for (int i = 0; i < 40; ++i) printer.canvas().Rectangle(10 * i, 10 * i, 10 * i + 300, 10 * i + 200);
-        try {
-            printer.EndDoc();
-        } catch (const PrinterError& e) {
-            error = e.message();
-        }
-        printed = printer.lastJobId();
-    }
+    const Sent sent = sendThrough(proxy, queue->name(), 40);
+    const QString& error = sent.error;
+    const int printed = sent.jobId;
     ASSERT_TRUE(proxy.faulted()) << "the document never reached the break";
     ASSERT_GT(created.load(), 0);
     if (c.then == Then::CancelledByTheUser) {
@@ -160,22 +174,9 @@ TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
     if (!queue) return;
     DocumentProxy proxy(DocumentProxy::Fault::Cut, 0, QByteArrayLiteral("job-name"));
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
-    QString error;
-    {
-        const test::PrintSystemServer through(proxy.server());
-        SystemPrinter printer;
-        const auto index = printer.Printers().indexOf(queue->name());
-        ASSERT_GE(index, 0);
-        printer.SetPrinterIndex(static_cast<int>(index));
-        printer.BeginDoc();
-        printer.canvas().Rectangle(0, 0, 300, 200);
-        try {
-            printer.EndDoc();
-        } catch (const PrinterError& e) {
-            error = e.message();
-        }
-        EXPECT_EQ(printer.lastJobId(), 0);
-    }
+    const Sent sent = sendThrough(proxy, queue->name(), 1);
+    const QString& error = sent.error;
+    EXPECT_EQ(sent.jobId, 0);
     EXPECT_TRUE(proxy.faulted());
     const QString prefix = QStringLiteral("印刷できませんでした: ");
     ASSERT_TRUE(error.startsWith(prefix)) << error.toStdString();
