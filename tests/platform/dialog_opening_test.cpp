@@ -33,6 +33,14 @@ struct Opened {
     QWidget* expectedFocus = nullptr;
 };
 
+// The box was the window's, modal, and its first control had the keyboard.
+void expectOverTheWindowWithTheFocus(const Opened& opened, const QWidget* window) {
+    EXPECT_EQ(opened.parent, window);
+    EXPECT_EQ(opened.modality, Qt::ApplicationModal);
+    EXPECT_NE(opened.focus, nullptr);
+    EXPECT_EQ(opened.focus, opened.expectedFocus);
+}
+
 // Waits in the box's own event loop until it shows and a control of it has
 // the focus, records how it opened, then closes it.
 template <typename T>
@@ -77,10 +85,7 @@ TEST_F(DialogOpening, AMessageBoxWithoutAWindowNamedOpensOverTheWindowWithTheFoc
     whenOpen<QMessageBox>([](QMessageBox* box) { return box->button(QMessageBox::Ok); }, opened,
                           [](QMessageBox* box) { box->accept(); });
     dialogs.errorBox(QStringLiteral("Vexmira"), QStringLiteral("テスト"), nullptr);
-    EXPECT_EQ(opened.parent, &window);
-    EXPECT_EQ(opened.modality, Qt::ApplicationModal);
-    EXPECT_NE(opened.focus, nullptr);
-    EXPECT_EQ(opened.focus, opened.expectedFocus);
+    expectOverTheWindowWithTheFocus(opened, &window);
 }
 
 TEST_F(DialogOpening, TheFilePromptTakesTheKeyboardInItsFileName) {
@@ -94,10 +99,7 @@ TEST_F(DialogOpening, TheFilePromptTakesTheKeyboardInItsFileName) {
     settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf");
     settings.initialDir = folder.path();
     EXPECT_EQ(dialogs.saveFileName(settings, nullptr), std::nullopt);
-    EXPECT_EQ(opened.parent, &window);
-    EXPECT_EQ(opened.modality, Qt::ApplicationModal);
-    EXPECT_NE(opened.focus, nullptr);
-    EXPECT_EQ(opened.focus, opened.expectedFocus);
+    expectOverTheWindowWithTheFocus(opened, &window);
 }
 
 // The wait for the print system: over the window, its cancel button with
