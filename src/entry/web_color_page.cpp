@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "colors/web_colors.h"
+#include "colour_proof/proof_canvas.h"
 #include "entry/web_color_drawing.h"
 #include "platform/app_context.h"
 #include "platform/error_report.h"
@@ -119,6 +120,10 @@ void WebColorPage::buildControls() {
     paintBox_->repaintOnClick = false;
     paintBox_->setGeometry(0, 0, 241, 185);
     paintBox_->onPaint = [this](Canvas& canvas) { drawScreen(canvas); };
+    paintBox_->drawThrough = [this](Canvas& screen, const std::function<void(Canvas&)>& draw) {
+        drawThroughProof(context_, screen, draw);
+    };
+
     sheetPanel_->installEventFilter(this);
 
     auto guarded = [this](void (WebColorPage::*handler)()) {
