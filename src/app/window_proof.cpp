@@ -1,5 +1,6 @@
 // The main window's proof view: the switches of the 設定 menu that draw the
 // sheets on the screen as the printer would print them.
+#include <QAbstractItemView>
 #include <QAction>
 
 #include "app/main_window.h"
@@ -17,6 +18,8 @@ void MainWindow::showProofView() {
         commands_.intentItems[i]->setChecked(static_cast<int>(settings.intent) == i);
     commands_.blackPointItem->setChecked(settings.blackPointCompensation);
     for (PaintBox* box : findChildren<PaintBox*>()) box->update();
+    // The colour lists show each colour's difference from its proof.
+    for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) list->viewport()->update();
 }
 
 void MainWindow::onProofViewClicked() {

@@ -98,6 +98,15 @@ void ProofCanvas::LineTo(int x, int y) {
     inner_.LineTo(x, y);
 }
 
+QString proofListNote(AppContext& context, TColor color) {
+    ColourProof* proof = context.colourProof();
+    if (!proof) return {};
+    const ProofedColour& proofed = proof->of(color);
+    QString note = QStringLiteral("　ΔE %1").arg(proofed.deltaE, 0, 'f', 1);
+    if (context.gamutMarks() && !proofed.inGamut) note += QStringLiteral("　▲色域外");
+    return note;
+}
+
 void drawThroughProof(AppContext& context, Canvas& screen, const std::function<void(Canvas&)>& draw) {
     ColourProof* proof = context.colourProof();
     if (!proof) {

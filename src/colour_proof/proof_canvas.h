@@ -47,6 +47,11 @@ private:
 
 struct AppContext;
 
+// What a list shows after a colour's entry while the proof view is on:
+// "　ΔE 12.3", and "　▲色域外" with the gamut marks for a colour the
+// printer cannot reproduce; empty while the view is off.
+QString proofListNote(AppContext& context, TColor color);
+
 // The drawing of a screen paint, through the context's proof when the proof
 // view is on, straight onto `screen` when it is off.
 void drawThroughProof(AppContext& context, Canvas& screen, const std::function<void(Canvas&)>& draw);

@@ -103,6 +103,12 @@ void WebColorPage::buildControls() {
     setReadingTabOrder(top);
 
     colorList_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), listPanel_);
+    colorList_->itemNote = [this](int row) -> QString {
+        if (row < 0 || row >= kWebColorCount || webListKindForMode(labelMode_->currentIndex()) == 0) return {};
+        const auto& catalogue =
+            webModeUsesCodeOrder(labelMode_->currentIndex()) ? webColorsByCode() : webColorsByName();
+        return proofListNote(context_, WebCodeToColor(catalogue[static_cast<std::size_t>(row)].code.substr(1)));
+    };
     colorList_->setSelectionMode(QAbstractItemView::MultiSelection);
     QFont listFont(installedFace(QStringLiteral("ＭＳ ゴシック")));
     listFont.setPixelSize(12);

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QTabWidget>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -17,6 +20,7 @@
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
 #include "support/test_profiles.h"
+#include "widgets/column_list_box.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
@@ -160,6 +164,39 @@ TEST_F(ProofViewTest, AProfileThatCannotBeReadIsReportedAndTheViewStaysOff) {
     EXPECT_FALSE(action("MproofView")->isChecked());
     const QImage image = box->grab().toImage();
     EXPECT_EQ(image.pixel(redSwatch(image)) & 0xFFFFFF, 0xFF0000u);
+}
+
+TEST_F(ProofViewTest, ListNoteGivesEachColoursDifferenceAndMarksWhileOn) {
+    const TColor red = rgbColor(255, 0, 0);
+    const TColor grey = rgbColor(128, 128, 128);
+    EXPECT_EQ(proofListNote(window->context(), red), QString());
+
+    turnOn();
+    ColourProof& proof = *window->proofView().active();
+    const QString redNote = proofListNote(window->context(), red);
+    EXPECT_EQ(redNote, QStringLiteral("　ΔE %1").arg(proof.of(red).deltaE, 0, 'f', 1));
+    EXPECT_GT(proof.of(red).deltaE, 1.0);
+    action("MgamutMarks")->trigger();
+    EXPECT_EQ(proofListNote(window->context(), red), redNote + QStringLiteral("　▲色域外"));
+    ASSERT_TRUE(proof.of(grey).inGamut);
+    EXPECT_FALSE(proofListNote(window->context(), grey).contains(QStringLiteral("色域外")));
+}
+
+TEST_F(ProofViewTest, WebColourListShowsTheNotesWhileOn) {
+    window->pageTabs()->setCurrentIndex(3);
+    auto* list = window->findChild<ColumnListBox*>(QStringLiteral("ListBoxWebName"));
+    ASSERT_NE(list, nullptr);
+    window->findChild<QComboBox*>(QStringLiteral("CBwebcolorName"))->setCurrentIndex(1);
+    ASSERT_GT(list->count(), 1);
+    QApplication::processEvents();
+    const QImage off = list->viewport()->grab().toImage();
+    turnOn();
+    QApplication::processEvents();
+    const QImage on = list->viewport()->grab().toImage();
+    EXPECT_NE(on, off) << "the entries show their ΔE while the view is on";
+    action("MproofView")->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(list->viewport()->grab().toImage(), off);
 }
 
 }  // namespace
