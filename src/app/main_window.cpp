@@ -45,7 +45,7 @@ QString MainWindow::noPrinterMessage() {
 }
 
 MainWindow::MainWindow(Platform platform, QWidget* parent)
-    : QMainWindow(parent), context_(platform) {
+    : QMainWindow(parent), context_(platform), proofView_(context_) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(applicationTitle());
     setWindowIcon(programIcon());
@@ -58,7 +58,17 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     context_.identifierNames = [this] { return identifierNamesOn(); };
     context_.printerInfo = [this] { return printerInfoOn(); };
     context_.updatePaperCaption = [this] { UpdatePaperCaption(); };
-    context_.printerChanged = [this] { showPrinterInUse(); };
+    context_.printerChanged = [this] {
+        showPrinterInUse();
+        // The proof is of the printer it was made for: a new printer's view
+        // starts off.
+        if (proofView_.active()) {
+            proofView_.turnOff();
+            showProofView();
+        }
+    };
+    context_.colourProof = [this] { return proofView_.active(); };
+    context_.gamutMarks = [this] { return proofView_.gamutMarks(); };
     context_.createProgressView = [this]() -> std::unique_ptr<ProgressView> {
         return std::make_unique<ProgressDialog>(context_.can, this);
     };
@@ -74,6 +84,8 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     printerInfoOnItem_ = commands.printerInfoOnItem;
     printerInfoOffItem_ = commands.printerInfoOffItem;
     printerNameItem_ = commands.printerNameItem;
+    commands_ = commands;
+    showProofView();
     // Tab goes from the toolbar's paper caption to the tabs, and from there
     // into the page: the pages built later join the focus chain behind the
     // tabs.
@@ -154,6 +166,13 @@ void MainWindow::runCommand(Command command) {
         case Command::HomePage: return onHomePageClicked();
         case Command::About: return onAboutClicked();
         case Command::PrinterName: return onPrinterNameClicked();
+        case Command::ProofView: return onProofViewClicked();
+        case Command::GamutMarks: return onGamutMarksClicked();
+        case Command::IntentPerceptual: return onIntentClicked(RenderingIntent::Perceptual);
+        case Command::IntentRelative: return onIntentClicked(RenderingIntent::RelativeColorimetric);
+        case Command::IntentSaturation: return onIntentClicked(RenderingIntent::Saturation);
+        case Command::IntentAbsolute: return onIntentClicked(RenderingIntent::AbsoluteColorimetric);
+        case Command::BlackPointCompensation: return onBlackPointClicked();
         case Command::NextPage:
         case Command::PreviousPage:
         case Command::Nothing: return;

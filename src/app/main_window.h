@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "app/page_tabs.h"
+#include "app/proof_view.h"
+#include "app/window_commands.h"
 #include "platform/app_context.h"
 
 class QAction;
@@ -69,6 +71,14 @@ class MainWindow : public QMainWindow {
     void onHomePageClicked();
     void onAboutClicked();
 
+    // The proof view's switches (設定 menu); turning the view on finishes
+    // once the printer's profile is found (proofView().turningOn()).
+    void onProofViewClicked();
+    void onGamutMarksClicked();
+    void onIntentClicked(RenderingIntent intent);
+    void onBlackPointClicked();
+    ProofView& proofView() { return proofView_; }
+
     bool identifierNamesOn() const;
     bool printerInfoOn() const;
 
@@ -115,12 +125,15 @@ class MainWindow : public QMainWindow {
     void guarded(const std::function<void()>& command);
     void setIdentifierNames(bool on);
     void setPrinterInfo(bool on);
+    // Shows the proof view's state on its items and repaints the sheets.
+    void showProofView();
     // Gives the window the work area: its frame, title bar included, where a
     // window manager draws one.
     void placeInWorkArea(const QRect& workArea);
     void fitFrameToWorkArea();
 
     AppContext context_;
+    ProofView proofView_;
     // The work area the frame still has to be fitted to once the window
     // manager has framed the window; empty once fitted.
     QRect pendingWorkArea_;
@@ -137,6 +150,7 @@ class MainWindow : public QMainWindow {
     QAction* printerInfoOnItem_ = nullptr;
     QAction* printerInfoOffItem_ = nullptr;
     QAction* printerNameItem_ = nullptr;
+    WindowCommands commands_;
     bool identifierNames_ = true;
     bool printerInfo_ = true;
     int printersListener_ = 0;

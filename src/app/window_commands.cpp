@@ -21,9 +21,10 @@ namespace {
 
 // One row of a menu: a menu or submenu that the rows up to its End hold,
 // an item, one of the two items of a switch (checked when on), or a
-// separator. The name is the form's object name, which tests look up; the
-// caption carries the mnemonic after "&"; the hint is the status-bar text.
-enum class Row { Menu, End, Item, Switch, Separator };
+// separator, or a check item (a switch of its own, checked when on). The
+// name is the form's object name, which tests look up; the caption carries
+// the mnemonic after "&"; the hint is the status-bar text.
+enum class Row { Menu, End, Item, Switch, Check, Separator };
 
 struct MenuRow {
     Row row;
@@ -67,6 +68,24 @@ const MenuRow menuBarRows[] = {
      Command::PrinterInfo},
     {Row::Switch, "MprinterInfoOff", "表示しない(&N)", 10003, "プリンタ情報を表示しません。",
      Command::PrinterInfo},
+    {Row::End},
+    {Row::Separator, "N7"},
+    {Row::Check, "MproofView", "色校正の表示(&V)", 55,
+     "プリンタで印刷したときの色を、プリンタのプロファイルで画面に再現します。", Command::ProofView, "Ctrl+Y"},
+    {Row::Check, "MgamutMarks", "色域外の色に印(&G)", 55,
+     "プリンタで再現できない色に印を付けます。(色校正の表示中)", Command::GamutMarks},
+    {Row::Menu, "MproofIntent", "色校正の方法(&I)", 55, "色校正のレンダリングインテントを選びます。"},
+    {Row::Switch, "MintentPerceptual", "知覚的(&P)", 55, "色域全体を縮めて再現します。",
+     Command::IntentPerceptual},
+    {Row::Switch, "MintentRelative", "相対的な色域を維持(&R)", 55,
+     "色域内の色をそのまま、色域外の色を最も近い色で再現します。", Command::IntentRelative},
+    {Row::Switch, "MintentSaturation", "彩度(&S)", 55, "鮮やかさを優先して再現します。",
+     Command::IntentSaturation},
+    {Row::Switch, "MintentAbsolute", "絶対的な色域を維持(&A)", 55,
+     "用紙の白も含めて色をそのまま再現します。", Command::IntentAbsolute},
+    {Row::Separator, "N8"},
+    {Row::Check, "MblackPoint", "ブラックポイントの補正(&B)", 55,
+     "画面の黒をプリンタの黒に合わせます。", Command::BlackPointCompensation},
     {Row::End},
     {Row::End},
 
@@ -201,6 +220,15 @@ class Builder {
                 remember(row.name, action);
                 break;
             }
+            case Row::Check: {
+                QAction* action = makeAction(row);
+                action->setCheckable(true);
+                bind(action, row.command);
+                open.back()->addAction(action);
+                remember(row.name, action);
+                group = nullptr;
+                break;
+            }
             case Row::Switch: {
                 QAction* action = makeAction(row);
                 action->setCheckable(true);
@@ -312,6 +340,13 @@ class Builder {
         if (key == QLatin1String("MprinterInfoOn")) made_.printerInfoOnItem = action;
         if (key == QLatin1String("MprinterInfoOff")) made_.printerInfoOffItem = action;
         if (key == QLatin1String("MPrinterName")) made_.printerNameItem = action;
+        if (key == QLatin1String("MproofView")) made_.proofViewItem = action;
+        if (key == QLatin1String("MgamutMarks")) made_.gamutMarksItem = action;
+        if (key == QLatin1String("MintentPerceptual")) made_.intentItems[0] = action;
+        if (key == QLatin1String("MintentRelative")) made_.intentItems[1] = action;
+        if (key == QLatin1String("MintentSaturation")) made_.intentItems[2] = action;
+        if (key == QLatin1String("MintentAbsolute")) made_.intentItems[3] = action;
+        if (key == QLatin1String("MblackPoint")) made_.blackPointItem = action;
     }
 
     QMainWindow& window_;

@@ -23,6 +23,13 @@ enum class Command {
     HomePage,
     About,
     PrinterName,
+    ProofView,
+    GamutMarks,
+    IntentPerceptual,
+    IntentRelative,
+    IntentSaturation,
+    IntentAbsolute,
+    BlackPointCompensation,
     NextPage,
     PreviousPage,
     // The help button shows its hint and does nothing when pressed.
@@ -41,6 +48,12 @@ struct WindowCommands {
     QAction* printerInfoOnItem = nullptr;
     QAction* printerInfoOffItem = nullptr;
     QAction* printerNameItem = nullptr;
+    // The proof view's switches and its intents, in the order of
+    // RenderingIntent.
+    QAction* proofViewItem = nullptr;
+    QAction* gamutMarksItem = nullptr;
+    QAction* intentItems[4] = {};
+    QAction* blackPointItem = nullptr;
 };
 
 // Gives `window` its toolbar, menu bar, pop-up menu and page keys, as the

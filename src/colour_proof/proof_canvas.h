@@ -3,6 +3,8 @@
 #include "colour_proof/colour_proof.h"
 #include "platform/canvas.h"
 
+#include <functional>
+
 namespace vex {
 
 // A canvas that draws on another with every colour (font, pen, brush)
@@ -12,7 +14,9 @@ namespace vex {
 // canvas's.
 class ProofCanvas : public Canvas {
 public:
-    ProofCanvas(Canvas& inner, ColourProof& proof);
+    // `gamutMarks`: every filled rectangle whose colour the printer cannot
+    // reproduce gets a frame around it, its own colour left as it is.
+    ProofCanvas(Canvas& inner, ColourProof& proof, bool gamutMarks = false);
 
     void TextOut(int x, int y, const QString& text) override;
     int TextWidth(const QString& text) override;
@@ -21,14 +25,35 @@ public:
     void Ellipse(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    // "　［色校正：<profile>・<intent>］"
+    QString headerNote() const override;
+
+    // The frame's colour, magenta as colour tools mark such colours; and its
+    // width in pixels, drawn just outside the rectangle.
+    static constexpr TColor kGamutMarkColor = 0x00FF00FF;
+    static constexpr int kGamutMarkWidth = 2;
 
 private:
     // Hands this canvas's state to the inner one, colours proofed.
     void pass();
     TColor proofed(TColor color);
 
+    void markOutOfGamut(int x1, int y1, int x2, int y2);
+
     Canvas& inner_;
     ColourProof& proof_;
+    bool gamutMarks_;
 };
+
+struct AppContext;
+
+// What a list shows after a colour's entry while the proof view is on:
+// "　ΔE 12.3", and "　▲色域外" with the gamut marks for a colour the
+// printer cannot reproduce; empty while the view is off.
+QString proofListNote(AppContext& context, TColor color);
+
+// The drawing of a screen paint, through the context's proof when the proof
+// view is on, straight onto `screen` when it is off.
+void drawThroughProof(AppContext& context, Canvas& screen, const std::function<void(Canvas&)>& draw);
 
 }  // namespace vex

@@ -8,6 +8,7 @@
 #include <QStyledItemDelegate>
 #include <QToolButton>
 
+#include "colour_proof/proof_canvas.h"
 #include "entry/color_list_storage.h"
 #include "platform/app_context.h"
 #include "platform/dialogs.h"
@@ -32,7 +33,7 @@ void setHelp(QObject* object) {
 // line of megabytes costs no more to paint than a short one.
 class ListItemDelegate : public QStyledItemDelegate {
   public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    ListItemDelegate(AppContext& context, QObject* parent) : QStyledItemDelegate(parent), context_(context) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 12);
@@ -43,7 +44,15 @@ class ListItemDelegate : public QStyledItemDelegate {
         QStyledItemDelegate::initStyleOption(option, index);
         constexpr qsizetype kShown = 256;
         if (option->text.size() > kShown) option->text = option->text.left(kShown);
+        // An entry is a colour value in hexadecimal, as the entry field
+        // writes it; anything else has no proof to show.
+        bool ok = false;
+        const uint value = option->text.trimmed().toUInt(&ok, 16);
+        if (ok && value <= 0xFFFFFF) option->text += proofListNote(context_, static_cast<TColor>(value));
     }
+
+  private:
+    AppContext& context_;
 };
 
 }  // namespace
@@ -83,7 +92,7 @@ ColorListPanel::ColorListPanel(AppContext& context, QWidget* parent)
     listView_->setObjectName(QStringLiteral("ListBox1"));
     listView_->setGeometry(8, 48, 129, 241);
     listView_->setModel(model_);
-    listView_->setItemDelegate(new ListItemDelegate(listView_));
+    listView_->setItemDelegate(new ListItemDelegate(context_, listView_));
     listView_->setUniformItemSizes(true);
     listView_->setSelectionMode(QAbstractItemView::SingleSelection);
     listView_->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -2,10 +2,12 @@
 
 #include <QToolButton>
 
+#include "colour_proof/proof_canvas.h"
 #include "entry/gradation_controls.h"
 #include "entry/page_box_panel.h"
 #include "platform/app_context.h"
 #include "widgets/page_splitter.h"
+#include "widgets/paint_box.h"
 
 namespace vex {
 
@@ -19,6 +21,9 @@ GradationPage::GradationPage(AppContext& context, QWidget* parent)
     sheetPanel_->setProperty("helpContext", 163);
     fillWithSplitter(this, "Splitter2", Qt::Horizontal, controls_, sheetPanel_, 257);
 
+    sheetPanel_->paintBox()->drawThrough = [this](Canvas& screen, const std::function<void(Canvas&)>& draw) {
+        drawThroughProof(context_, screen, draw);
+    };
     sheetPanel_->drawSheet = [this](Canvas& canvas, QSize box) {
         drawGradationScreen(context_, canvas, box, inputs());
     };

@@ -2,12 +2,14 @@
 
 #include <QToolButton>
 
+#include "colour_proof/proof_canvas.h"
 #include "entry/color_list_panel.h"
 #include "entry/page_box_panel.h"
 #include "entry/user_color_drawing.h"
 #include "platform/app_context.h"
 #include "sheets/user_color_rows.h"
 #include "widgets/page_splitter.h"
+#include "widgets/paint_box.h"
 
 namespace vex {
 
@@ -21,6 +23,9 @@ SpecifiedColorPage::SpecifiedColorPage(AppContext& context, QWidget* parent)
     sheetPanel_->setProperty("helpContext", 265);
     fillWithSplitter(this, "Splitter3", Qt::Horizontal, colorList_, sheetPanel_, 201);
 
+    sheetPanel_->paintBox()->drawThrough = [this](Canvas& screen, const std::function<void(Canvas&)>& draw) {
+        drawThroughProof(context_, screen, draw);
+    };
     sheetPanel_->drawSheet = [this](Canvas& canvas, QSize box) { paintScreen(canvas, box); };
     colorList_->drawSheet = [this] { paintSpecifiedColors(); };
     connect(colorList_->showButton(), &QToolButton::clicked, this,

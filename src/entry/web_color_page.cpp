@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "colors/web_colors.h"
+#include "colour_proof/proof_canvas.h"
 #include "entry/web_color_drawing.h"
 #include "platform/app_context.h"
 #include "platform/error_report.h"
@@ -102,6 +103,12 @@ void WebColorPage::buildControls() {
     setReadingTabOrder(top);
 
     colorList_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), listPanel_);
+    colorList_->itemNote = [this](int row) -> QString {
+        if (row < 0 || row >= kWebColorCount || webListKindForMode(labelMode_->currentIndex()) == 0) return {};
+        const auto& catalogue =
+            webModeUsesCodeOrder(labelMode_->currentIndex()) ? webColorsByCode() : webColorsByName();
+        return proofListNote(context_, WebCodeToColor(catalogue[static_cast<std::size_t>(row)].code.substr(1)));
+    };
     colorList_->setSelectionMode(QAbstractItemView::MultiSelection);
     QFont listFont(installedFace(QStringLiteral("ＭＳ ゴシック")));
     listFont.setPixelSize(12);
@@ -119,6 +126,10 @@ void WebColorPage::buildControls() {
     paintBox_->repaintOnClick = false;
     paintBox_->setGeometry(0, 0, 241, 185);
     paintBox_->onPaint = [this](Canvas& canvas) { drawScreen(canvas); };
+    paintBox_->drawThrough = [this](Canvas& screen, const std::function<void(Canvas&)>& draw) {
+        drawThroughProof(context_, screen, draw);
+    };
+
     sheetPanel_->installEventFilter(this);
 
     auto guarded = [this](void (WebColorPage::*handler)()) {

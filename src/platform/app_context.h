@@ -10,6 +10,8 @@ class QWidget;
 
 namespace vex {
 
+class ColourProof;
+
 // What the main window shares with its pages: the platform services, the
 // two menu switches (read afresh at every drawing), the cancel request of a
 // running print job, and the toolbar's paper caption.
@@ -21,6 +23,12 @@ struct AppContext {
     std::function<bool()> identifierNames = [] { return true; };
     // `MprinterInfoOn` checked: the print-area sheet draws its printer texts.
     std::function<bool()> printerInfo = [] { return true; };
+    // The proof the screen's sheets are drawn through, or none for the raw
+    // colours (the proof view switch); the window keeps it.
+    std::function<ColourProof*()> colourProof = [] { return nullptr; };
+    // The gamut-mark switch: proofed sheets mark the colours the printer
+    // cannot reproduce.
+    std::function<bool()> gamutMarks = [] { return false; };
     // `can`: set by the progress dialog's cancel button.
     bool can = false;
     // `UpdatePaperCaption` of the main window.

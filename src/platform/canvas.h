@@ -56,6 +56,10 @@ public:
     virtual void Ellipse(int x1, int y1, int x2, int y2) = 0;
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
+
+    // What a sheet's header line adds after its own text: empty for a plain
+    // canvas; a canvas that changes the colours names how.
+    virtual QString headerNote() const { return {}; }
 };
 
 }  // namespace vex

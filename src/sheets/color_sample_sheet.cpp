@@ -20,7 +20,7 @@ bool drawColorSampleSheet(Canvas& canvas, const ColorSampleSheetInput& input) {
     const bool screen = input.target == ColorSampleTarget::Screen;
     if (screen) clearScreenBox(canvas, input.width, input.height);
     setDrawingState(canvas, s.y(screen ? 48 : 40));
-    canvas.TextOut(0, 0, headerText(input.header));
+    canvas.TextOut(0, 0, headerText(input.header) + canvas.headerNote());
 
     for (int n = 1; n <= kFillPatternCount; ++n) {
         canvas.TextOut(s.x(100 * n), s.y(100), QString::fromUtf8(fillPattern(n).japaneseName));

@@ -38,7 +38,7 @@ HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const 
 
 void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer,
                     const Screen& screen, Resolution resolution) {
-    canvas.TextOut(0, 0, headerText(readHeaderFacts(title, printer, screen, resolution)));
+    canvas.TextOut(0, 0, headerText(readHeaderFacts(title, printer, screen, resolution)) + canvas.headerNote());
 }
 
 }  // namespace vex

@@ -51,7 +51,7 @@ QString rowLabel(TColor color) {
 void drawRowSheet(Canvas& canvas, const SheetScale& scale, const RowSheetInput& input) {
     if (input.clearScreen) clearScreenBox(canvas, scale.width(), scale.height());
     setDrawingState(canvas, scale.y(48));
-    canvas.TextOut(0, 0, headerText(input.header));
+    canvas.TextOut(0, 0, headerText(input.header) + canvas.headerNote());
 
     for (int r = 1; r <= kFillPatternCount; ++r) {
         canvas.TextOut(scale.x(100 * r), scale.y(100),

@@ -52,7 +52,7 @@ class SheetPainter {
         const int cellH = webCellHeight(start.rows);
         if (screen_) clearScreenBox(canvas_, input_.width, input_.height);
         setDrawingState(canvas_, scale_.y(48));
-        canvas_.TextOut(0, 0, input_.header);
+        canvas_.TextOut(0, 0, input_.header + canvas_.headerNote());
 
         const int count = static_cast<int>(std::min(input_.texts.size(), input_.codes.size()));
         int column = 0;

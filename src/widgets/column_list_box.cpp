@@ -18,6 +18,12 @@ class FixedHeightDelegate : public QStyledItemDelegate {
         return QSize(QStyledItemDelegate::sizeHint(option, index).width(), box_.itemHeight());
     }
 
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (box_.itemNote) option->text += box_.itemNote(index.row());
+    }
+
   private:
     const ColumnListBox& box_;
 };

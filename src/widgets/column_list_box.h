@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QListWidget>
+#include <functional>
 
 namespace vex {
 
@@ -17,6 +18,9 @@ class ColumnListBox : public QListWidget {
     void setColumns(int columns);
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
+    // Text shown after an item's own (its text stays as it is); none when
+    // unset or empty.
+    std::function<QString(int row)> itemNote;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

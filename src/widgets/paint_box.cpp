@@ -25,7 +25,10 @@ void PaintBox::paintEvent(QPaintEvent* /*event*/) {
     PainterCanvas canvas(painter);
     std::exception_ptr failure;
     try {
-        onPaint(canvas);
+        if (drawThrough)
+            drawThrough(canvas, onPaint);
+        else
+            onPaint(canvas);
     } catch (...) {
         failure = std::current_exception();
     }

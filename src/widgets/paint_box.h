@@ -19,6 +19,9 @@ public:
 
     std::function<void(Canvas&)> onPaint;
     bool repaintOnClick = true;
+    // When set, the paint runs as `drawThrough(screen, onPaint)`, so that
+    // the drawing may go through a canvas of its own over the screen's.
+    std::function<void(Canvas&, const std::function<void(Canvas&)>&)> drawThrough;
 
     // Draws the box now, as its paint event would.
     void paintNow();

@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "app/pages/color_samples.h"
+#include "colour_proof/proof_canvas.h"
 #include "platform/app_context.h"
 #include "platform/wait_cursor.h"
 #include "widgets/paint_box.h"
@@ -17,6 +18,9 @@ ColorSamplePage::ColorSamplePage(AppContext& context, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(paintBox_);
+    paintBox_->drawThrough = [this](Canvas& screen, const std::function<void(Canvas&)>& draw) {
+        drawThroughProof(context_, screen, draw);
+    };
     paintBox_->onPaint = [this](Canvas& canvas) {
         {
             WaitCursor cursor;

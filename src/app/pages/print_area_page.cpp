@@ -1,6 +1,7 @@
 #include "app/pages/print_area_page.h"
 
 #include "app/pages/print_area.h"
+#include "colour_proof/proof_canvas.h"
 #include "platform/app_context.h"
 #include "widgets/paint_box.h"
 
@@ -14,6 +15,9 @@ PrintAreaPage::PrintAreaPage(AppContext& context, QWidget* parent)
     paintBox_->setGeometry(10, 10, 300, 300);
     // The paint event (and a click) sizes the box afresh before drawing: the
     // printer, its paper or orientation may have changed since.
+    paintBox_->drawThrough = [this](Canvas& screen, const std::function<void(Canvas&)>& draw) {
+        drawThroughProof(context_, screen, draw);
+    };
     paintBox_->onPaint = [this](Canvas& canvas) {
         SizePrintAreaBox();
         drawPrintAreaScreen(context_, canvas, paintBox_->size());

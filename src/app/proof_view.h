@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "colour_proof/proof_settings.h"
+
+class QObject;
+class QWidget;
+
+namespace vex {
+
+class ColourProof;
+struct AppContext;
+
+// The window's proof view: its switch, the gamut marks, the intent and
+// black point compensation, and the proof of the current printer's profile
+// made when the switch was turned on. Printing never sees it.
+class ProofView {
+public:
+    explicit ProofView(AppContext& context);
+    ~ProofView();
+
+    // The proof the screen's sheets are drawn through; none while off.
+    ColourProof* active() const { return proof_.get(); }
+    bool gamutMarks() const { return gamutMarks_; }
+    void setGamutMarks(bool on) { gamutMarks_ = on; }
+    ProofSettings settings() const { return settings_; }
+    bool turningOn() const { return turningOn_; }
+
+    // Looks the current printer's profile up on a thread of its own
+    // (colord answers within seconds, not at once), then, on the window's
+    // thread, loads it and makes the proof: colord's profile for the queue,
+    // else the file the user chose, else the generic CMYK simulation. A
+    // profile that cannot be used reaches the standard error report and the
+    // view stays off. `changed` runs once the view is on.
+    void turnOn(QObject* receiver, QWidget* window, std::function<void()> changed);
+    void turnOff();
+    // Remakes the proof, while on, with `settings`; a proof that cannot be
+    // made reaches the error report and the one before stays.
+    void setSettings(const ProofSettings& settings, QWidget* window);
+
+    // The profile file the user chose for the current printer, tried after
+    // colord's.
+    QString userFile;
+    // The D-Bus address colord is asked on; empty for the system bus.
+    QString colordBus;
+
+private:
+    AppContext& context_;
+    std::unique_ptr<ColourProof> proof_;
+    QByteArray profileBytes_;
+    QString profileName_;
+    ProofSettings settings_;
+    bool gamutMarks_ = false;
+    bool turningOn_ = false;
+};
+
+}  // namespace vex

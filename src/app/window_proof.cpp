@@ -1,0 +1,54 @@
+// The main window's proof view: the switches of the 設定 menu that draw the
+// sheets on the screen as the printer would print them.
+#include <QAbstractItemView>
+#include <QAction>
+
+#include "app/main_window.h"
+#include "colour_proof/colour_proof.h"
+#include "widgets/paint_box.h"
+
+namespace vex {
+
+void MainWindow::showProofView() {
+    const bool on = proofView_.active() != nullptr;
+    commands_.proofViewItem->setChecked(on);
+    commands_.gamutMarksItem->setChecked(proofView_.gamutMarks());
+    const ProofSettings settings = proofView_.settings();
+    for (int i = 0; i < 4; ++i)
+        commands_.intentItems[i]->setChecked(static_cast<int>(settings.intent) == i);
+    commands_.blackPointItem->setChecked(settings.blackPointCompensation);
+    for (PaintBox* box : findChildren<PaintBox*>()) box->update();
+    // The colour lists show each colour's difference from its proof.
+    for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) list->viewport()->update();
+}
+
+void MainWindow::onProofViewClicked() {
+    if (proofView_.active()) {
+        proofView_.turnOff();
+    } else {
+        proofView_.turnOn(this, this, [this] { showProofView(); });
+    }
+    // Until the profile is found the item shows the view as it is.
+    showProofView();
+}
+
+void MainWindow::onGamutMarksClicked() {
+    proofView_.setGamutMarks(!proofView_.gamutMarks());
+    showProofView();
+}
+
+void MainWindow::onIntentClicked(RenderingIntent intent) {
+    ProofSettings settings = proofView_.settings();
+    settings.intent = intent;
+    proofView_.setSettings(settings, this);
+    showProofView();
+}
+
+void MainWindow::onBlackPointClicked() {
+    ProofSettings settings = proofView_.settings();
+    settings.blackPointCompensation = !settings.blackPointCompensation;
+    proofView_.setSettings(settings, this);
+    showProofView();
+}
+
+}  // namespace vex
