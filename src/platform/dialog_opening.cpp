@@ -22,14 +22,16 @@ QWidget* mainWindow() {
 }
 
 // Gives the focus once the box has shown: activating a window that is not
-// yet mapped does nothing.
+// yet mapped does nothing. The box is held as a plain widget: events still
+// reach the filter while the box is being destroyed, when it is no longer a
+// QDialog, so the filter never looks at it as one.
 class FocusOnShow : public QObject {
   public:
-    FocusOnShow(QDialog& dialog, QWidget* focus) : QObject(&dialog), dialog_(&dialog), focus_(focus) {}
+    FocusOnShow(QDialog& dialog, QWidget* focus) : QObject(&dialog), box_(&dialog), dialog_(&dialog), focus_(focus) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == dialog_ && event->type() == QEvent::Show) {
+        if (event->type() == QEvent::Show && watched == box_) {
             QTimer::singleShot(0, this, [this] { giveFocus(); });
         }
         return false;
@@ -48,7 +50,8 @@ class FocusOnShow : public QObject {
         if (target && target != dialog_) target->setFocus(Qt::ActiveWindowFocusReason);
     }
 
-    QPointer<QDialog> dialog_;
+    const QObject* box_;  // compared only, never used
+    QPointer<QWidget> dialog_;
     QPointer<QWidget> focus_;
 };
 
