@@ -4,6 +4,7 @@
 #include "platform/locale_format.h"
 #include "platform/printer.h"
 #include "platform/screen.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -31,7 +32,8 @@ HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const 
     facts.dateText = shortDateText(now.date());
     facts.timeText = longTimeText(now.time());
     facts.screenDpi = screen.PixelsPerInch();
-    facts.printerName = printer.PrinterName();
+    // A printer's name is the print system's or the network's: drawn as data.
+    facts.printerName = shownText(printer.PrinterName());
     facts.printer = resolution;
     return facts;
 }

@@ -128,6 +128,20 @@ TEST(HeaderLine, DrawsAtTheOriginAndFailsWithoutAPrinterName) {
     EXPECT_TRUE(canvas.calls[0].text.endsWith(QStringLiteral("［Printer:Office Printer　1x1 dpi]")));
 }
 
+// A network printer's name is whatever it announces: the header shows its
+// control characters written out, never acting on a text device.
+TEST(HeaderLine, APrintersNameIsDrawnAsData) {
+    test::FakePrinter printer;
+    printer.printers = {QStringLiteral("Evil\x1b[31mRED\x07\nline")};
+    printer.SetPrinterIndex(0);
+    test::RecordingCanvas canvas;
+    test::FakeScreen screen;
+    drawHeaderLine(canvas, QStringLiteral("Web色見本　"), printer, screen, {1, 1});
+    ASSERT_EQ(canvas.calls.size(), 1u);
+    EXPECT_TRUE(canvas.calls[0].text.contains(QStringLiteral("［Printer:Evil\\e[31mRED\\x07\\nline　1x1 dpi]")))
+        << canvas.calls[0].text.toStdString();
+}
+
 TEST(DrawingState, ScreenClearsWhiteThenSetsTheSheetState) {
     test::RecordingCanvas canvas;
     canvas.font.style.bold = true;

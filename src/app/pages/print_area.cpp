@@ -7,6 +7,7 @@
 #include "platform/app_context.h"
 #include "platform/painter_canvas.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 #include "sheets/drawing_state.h"
 #include "sheets/print_area_sheet.h"
 
@@ -22,7 +23,8 @@ PrintAreaFacts readFacts(AppContext& context, const PaperLayout& paper) {
     facts.dpiX = printer.GetDeviceCaps(DeviceCap::LogPixelsX);
     facts.dpiY = printer.GetDeviceCaps(DeviceCap::LogPixelsY);
     facts.printerInfo = context.printerInfo();
-    if (facts.printerInfo) facts.printerName = printer.PrinterName();
+    // A printer's name is the print system's or the network's: drawn as data.
+    if (facts.printerInfo) facts.printerName = shownText(printer.PrinterName());
     facts.decimalPoint = QLocale::system().decimalPoint();
     return facts;
 }
