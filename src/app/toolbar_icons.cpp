@@ -30,8 +30,8 @@ QIcon bakedIcon(const char* name) {
 }  // namespace
 
 QIcon toolbarIcon(int index) {
-    static const std::array<const char*, 6> names{"print", "paper", "orientation",
-                                                  "save",  "help",  "exit"};
+    static const std::array<const char*, 7> names{"print", "paper", "orientation", "save",
+                                                  "help",  "exit",  "proof"};
     if (index < 0 || index >= static_cast<int>(names.size())) return QIcon();
     return bakedIcon(names[static_cast<std::size_t>(index)]);
 }

@@ -110,9 +110,10 @@ const MenuRow popupMenuRows[] = {
 };
 
 // One place of the toolbar: a button with its image of the toolbar images
-// and its hint ("tool tip|status-bar text"), a separator, or the paper
-// caption, a text button that names the paper.
-enum class Tool { Button, Separator, PaperCaption };
+// and its hint ("tool tip|status-bar text"), a button that stays down while
+// its switch is on, a separator, or the paper caption, a text button that
+// names the paper.
+enum class Tool { Button, Check, Separator, PaperCaption };
 
 struct ToolRow {
     Tool tool;
@@ -133,6 +134,10 @@ const ToolRow toolBarRows[] = {
     {Tool::Separator},
     {Tool::Button, "ToolButton7", 3, "情報保存|画面とﾌﾟﾘﾝﾀの情報を保存します。",
      Command::SaveInfo},
+    {Tool::Separator},
+    {Tool::Check, "ToolButtonProof", 6,
+     "色校正の表示 (Ctrl+Y)|プリンタで印刷したときの色を、プリンタのプロファイルで画面に再現します。",
+     Command::ProofView},
     {Tool::Separator},
     {Tool::Button, "ToolButton9", 4, "ﾍﾙﾌﾟ|ﾍﾙﾌﾟを表示します。", Command::Nothing},
     {Tool::Separator},
@@ -285,6 +290,8 @@ class Builder {
                 auto* action = new QAction(toolbarIcon(row.image), QString(), &window_);
                 action->setObjectName(QString::fromLatin1(row.name));
                 setActionHint(action, text(row.hint), true);
+                action->setCheckable(row.tool == Tool::Check);
+                remember(row.name, action);
                 toolBar->addAction(action);
                 if (QWidget* button = toolBar->widgetForAction(action)) {
                     button->setObjectName(QString::fromLatin1(row.name) + QStringLiteral("Button"));
@@ -341,6 +348,7 @@ class Builder {
         if (key == QLatin1String("MprinterInfoOff")) made_.printerInfoOffItem = action;
         if (key == QLatin1String("MPrinterName")) made_.printerNameItem = action;
         if (key == QLatin1String("MproofView")) made_.proofViewItem = action;
+        if (key == QLatin1String("ToolButtonProof")) made_.proofViewButton = action;
         if (key == QLatin1String("MgamutMarks")) made_.gamutMarksItem = action;
         if (key == QLatin1String("MintentPerceptual")) made_.intentItems[0] = action;
         if (key == QLatin1String("MintentRelative")) made_.intentItems[1] = action;

@@ -51,6 +51,7 @@ struct WindowCommands {
     // The proof view's switches and its intents, in the order of
     // RenderingIntent.
     QAction* proofViewItem = nullptr;
+    QAction* proofViewButton = nullptr;  // the toolbar's, down while the view is on
     QAction* gamutMarksItem = nullptr;
     QAction* intentItems[4] = {};
     QAction* blackPointItem = nullptr;

@@ -12,6 +12,7 @@ namespace vex {
 void MainWindow::showProofView() {
     const bool on = proofView_.active() != nullptr;
     commands_.proofViewItem->setChecked(on);
+    commands_.proofViewButton->setChecked(on);
     commands_.gamutMarksItem->setChecked(proofView_.gamutMarks());
     const ProofSettings settings = proofView_.settings();
     for (int i = 0; i < 4; ++i)

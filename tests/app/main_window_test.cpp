@@ -277,7 +277,7 @@ TEST_F(MainWindowTest, MenusToolbarAndPaperButtonAreInPlace) {
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->iconSize(), QSize(20, 20));
     for (const char* name : {"ToolButton1", "ToolButton3", "ToolButton5", "ToolButton7",
-                             "ToolButton9", "ToolButton4"}) {
+                             "ToolButtonProof", "ToolButton9", "ToolButton4"}) {
         QAction* button = action(*window, name);
         ASSERT_NE(button, nullptr) << name;
         EXPECT_FALSE(button->icon().isNull()) << name;

@@ -105,6 +105,24 @@ TEST_F(ProofViewTest, SwitchDrawsTheSwatchesInTheProofsColoursAndOffInTheirOwn) 
     EXPECT_EQ(image.pixel(redSwatch(image)) & 0xFFFFFF, 0xFF0000u);
 }
 
+TEST_F(ProofViewTest, ToolbarButtonIsTheSameSwitchAsTheMenuItem) {
+    QAction* button = action("ToolButtonProof");
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isCheckable());
+    EXPECT_FALSE(button->isChecked());
+
+    button->trigger();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window->proofView().turningOn(); }));
+    ASSERT_NE(window->proofView().active(), nullptr);
+    EXPECT_TRUE(button->isChecked());
+    EXPECT_TRUE(action("MproofView")->isChecked());
+
+    // Off from the menu: the button comes up with it.
+    action("MproofView")->trigger();
+    EXPECT_EQ(window->proofView().active(), nullptr);
+    EXPECT_FALSE(button->isChecked());
+}
+
 // The header line of the colour sample sheet as the window draws it now.
 QString headerOf(MainWindow& window) {
     test::RecordingCanvas canvas;

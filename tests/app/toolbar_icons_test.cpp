@@ -27,15 +27,15 @@ QImage shown(const QIcon& icon, int size) {
 }
 
 TEST(ToolbarIcons, EachButtonShowsItsPictureAtTwentyPixels) {
-    const char* pictures[] = {"print", "paper", "orientation", "save", "help", "exit"};
-    for (int index = 0; index < 6; ++index) {
+    const char* pictures[] = {"print", "paper", "orientation", "save", "help", "exit", "proof"};
+    for (int index = 0; index < 7; ++index) {
         const QIcon icon = toolbarIcon(index);
         ASSERT_FALSE(icon.isNull()) << index;
         EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(20, 20)}) << index;
         EXPECT_EQ(shown(icon, 20), drawn(pictures[index], 20)) << pictures[index];
     }
     EXPECT_TRUE(toolbarIcon(-1).isNull());
-    EXPECT_TRUE(toolbarIcon(6).isNull());
+    EXPECT_TRUE(toolbarIcon(7).isNull());
 }
 
 TEST(ToolbarIcons, TheProgramIconHasItsFourSizes) {
