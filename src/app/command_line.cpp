@@ -106,7 +106,8 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {kProof,
          QStringLiteral("Proof the sheet through a printer profile: an ICC profile <file>, printer (the "
                         "printer's own profile, from colord) or generic (Ghostscript's generic CMYK, a "
-                        "simulation). With --export (.png) or --gamut."),
+                        "simulation). With --export (.png: as the screen shows it; .pdf: the proofed colours, a hard "
+                        "proof) or --gamut."),
          QStringLiteral("file|printer|generic")},
         {kIntent,
          QStringLiteral("The rendering intent of --proof: perceptual, relative, saturation or absolute "
@@ -289,11 +290,18 @@ void CommandLine::readProofOptions() {
     if (!parser_.isSet(kProof)) return;
     // The proof is what the screen shows; a print stays unmanaged, the
     // printer's own rendering of the values.
-    if (action_ != Action::ExportPng && action_ != Action::Gamut) {
-        throw UsageError(QStringLiteral("--proof applies to a .png export and to --gamut only"));
+    if (action_ != Action::ExportPng && action_ != Action::ExportPdf && action_ != Action::Gamut) {
+        throw UsageError(QStringLiteral("--proof applies to an export (.png or .pdf) and to --gamut only"));
     }
     proof_ = parser_.value(kProof);
     if (proof_->isEmpty()) throw UsageError(QStringLiteral("--proof needs a file name, printer or generic"));
+    // A .pdf export prints on the built-in printer, which has no profile of
+    // its own: the printer proofed for is named by its profile.
+    if (action_ == Action::ExportPdf && *proof_ == QLatin1String("printer")) {
+        throw UsageError(QStringLiteral("a .pdf export prints on the built-in printer \"%1\", which has no profile: "
+                                        "give --proof a profile file or generic")
+                             .arg(SystemPrinter::pdfPrinterName()));
+    }
     if (parser_.isSet(kIntent)) {
         const std::optional<RenderingIntent> intent = intentFromWord(parser_.value(kIntent));
         if (!intent) {

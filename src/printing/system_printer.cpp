@@ -84,6 +84,8 @@ struct SystemPrinter::Job {
     std::unique_ptr<QPdfWriter> writer;
     QPainter painter;
     std::unique_ptr<PainterCanvas> canvas;
+    // The canvas filter's over `canvas`, when one is set.
+    std::unique_ptr<Canvas> filtered;
 
     ~Job() {
         if (painter.isActive()) painter.end();
@@ -637,6 +639,7 @@ void SystemPrinter::BeginDoc() {
     job->painter.translate(g.left, g.top);
     job->painter.setClipRect(QRect(0, 0, g.pageWidth(), g.pageHeight()));
     job->canvas = std::make_unique<PainterCanvas>(job->painter);
+    if (canvasFilter_) job->filtered = canvasFilter_(*job->canvas);
     job_ = std::move(job);
 }
 
@@ -699,6 +702,7 @@ void SystemPrinter::Abort() { job_.reset(); }
 
 Canvas& SystemPrinter::canvas() {
     if (!job_) throw PrinterError(QStringLiteral("印刷が開始されていません"));
+    if (job_->filtered) return *job_->filtered;
     return *job_->canvas;
 }
 

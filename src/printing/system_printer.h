@@ -58,6 +58,12 @@ public:
     using OutputFilePrompt = std::function<std::optional<QString>()>;
     void setPdfOutputPrompt(OutputFilePrompt prompt) { pdfPrompt_ = std::move(prompt); }
 
+    // Every later job draws through the canvas `filter` makes over the
+    // job's own page canvas (a proofed PDF export turns each colour on its
+    // way to the page); an empty filter draws on the page itself.
+    using CanvasFilter = std::function<std::unique_ptr<Canvas>(Canvas& page)>;
+    void setCanvasFilter(CanvasFilter filter) { canvasFilter_ = std::move(filter); }
+
     void Refresh() override { refreshPrinters(); }
     QStringList Printers() const override { return names(); }
     int PrinterIndex() const override { return index_; }
@@ -201,6 +207,7 @@ private:
 
     struct Job;
     std::unique_ptr<Job> job_;
+    CanvasFilter canvasFilter_;
 };
 
 }  // namespace vex

@@ -159,6 +159,18 @@ void exportPng(AppContext& context, const CommandLine& commandLine) {
     }
 }
 
+// The sheet printed on the built-in PDF printer; with --proof every colour
+// is turned to its proof on the way to the page, a hard proof of what the
+// profile's printer would print.
+void exportPdf(AppContext& context, SystemPrinter& printer, const CommandLine& commandLine) {
+    const std::shared_ptr<ColourProof> proof = commandLineProof(commandLine, printer);
+    if (proof) {
+        printer.setCanvasFilter(
+            [proof](Canvas& page) -> std::unique_ptr<Canvas> { return std::make_unique<ProofCanvas>(page, *proof); });
+    }
+    commandLine.sheet().print(context, commandLine.parser());
+}
+
 }  // namespace
 
 QString usageErrorLine(const QString& message) {
@@ -204,7 +216,7 @@ int runCliAction(const CommandLine& commandLine) {
         selectPrinter(printer, commandLine);
         switch (commandLine.action()) {
             case CommandLine::Action::ExportPng: exportPng(context, commandLine); break;
-            case CommandLine::Action::ExportPdf:
+            case CommandLine::Action::ExportPdf: exportPdf(context, printer, commandLine); break;
             case CommandLine::Action::Print: commandLine.sheet().print(context, commandLine.parser()); break;
             case CommandLine::Action::Info: writeInfoFileCommand(context, commandLine.infoFile()); break;
             case CommandLine::Action::Gamut: writeGamutCommand(context, commandLine); break;

@@ -2,6 +2,8 @@
 // command line and as a program run.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -13,6 +15,7 @@
 #include "colors/standard_colors.h"
 #include "colour_proof/colour_proof.h"
 #include "colour_proof/printer_profile_source.h"
+#include "support/pdf_raster.h"
 #include "support/program_arguments.h"
 #include "support/program_run.h"
 #include "support/test_profiles.h"
@@ -33,6 +36,11 @@ TEST(ProofCommandLine, ReadsTheProofTheIntentAndBlackPointCompensation) {
     EXPECT_EQ(exported.proof(), QStringLiteral("printer.icc"));
     EXPECT_EQ(exported.proofSettings(), (ProofSettings{RenderingIntent::RelativeColorimetric, true}));
 
+    const CommandLine pdf(arguments({"--export", "a.pdf", "--proof", "generic", "--intent", "absolute"}));
+    EXPECT_EQ(pdf.action(), CommandLine::Action::ExportPdf);
+    EXPECT_EQ(pdf.proof(), QStringLiteral("generic"));
+    EXPECT_EQ(pdf.proofSettings(), (ProofSettings{RenderingIntent::AbsoluteColorimetric, true}));
+
     EXPECT_FALSE(CommandLine(arguments({"--export", "a.png"})).proof());
 }
 
@@ -45,7 +53,8 @@ TEST(ProofCommandLine, RefusesWhatDoesNotGoTogether) {
              arguments({"--proof", "generic", "--gamut", "--intent", "colorimetric"}),
              arguments({"--proof", "generic", "--gamut", "--bpc", "yes"}),
              arguments({"--proof", "generic", "--print"}),
-             arguments({"--proof", "generic", "--export", "a.pdf"}),
+             // The built-in PDF printer has no profile of its own.
+             arguments({"--proof", "printer", "--export", "a.pdf"}),
              arguments({"--proof", "generic", "--gamut", "--export", "a.png"}),
              arguments({"--proof", "generic", "--gamut", "--size", "10x10"}),
              arguments({"--proof", "generic", "--gamut", "--status"}),
@@ -181,21 +190,13 @@ TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
     EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
 }
 
-TEST_F(ProofProgram, AProofedExportHasEachSwatchInItsProofedColour) {
-    if (skipWithoutGenericProfile()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
-    const QString plainFile = dir.filePath(QStringLiteral("plain.png"));
-    const QString proofedFile = dir.filePath(QStringLiteral("proofed.png"));
-    ASSERT_EQ(run({QStringLiteral("--export"), plainFile, QStringLiteral("--printer"), QStringLiteral("PDF")}).status, 0);
-    const test::ProgramRun proofedRun = run({QStringLiteral("--export"), proofedFile, QStringLiteral("--proof"),
-                                             QStringLiteral("generic"), QStringLiteral("--intent"),
-                                             QStringLiteral("perceptual"), QStringLiteral("--printer"), QStringLiteral("PDF")});
-    ASSERT_EQ(proofedRun.status, 0) << proofedRun.err.toStdString();
-    const QImage plain(plainFile);
-    const QImage proofed(proofedFile);
-    ASSERT_EQ(plain.size(), proofed.size());
-    ColourProof proof(test::genericCmykBytes(), {}, {RenderingIntent::Perceptual, true}, QStringLiteral("generic"));
-    // Inside each solid swatch (a pixel whose neighbours all share its
-    // colour), the proofed picture has the proof of the plain one's colour.
+// Inside each solid swatch of the standard colours (a pixel whose
+// neighbours all share its colour) in `plain`, `proofed` has the proof of
+// that colour, within `tolerance` per channel. Returns how many of the
+// colours were found.
+int checkSwatchesProofed(const QImage& plain, const QImage& proofed, ColourProof& proof, int tolerance) {
+    EXPECT_EQ(plain.size(), proofed.size());
+    if (plain.size() != proofed.size()) return 0;
     int checked = 0;
     for (int n = 1; n <= kStandardColorCount; ++n) {
         const TColor color = standardColor(n).color;
@@ -206,17 +207,57 @@ TEST_F(ProofProgram, AProofedExportHasEachSwatchInItsProofedColour) {
             for (int x = 1; x + 1 < plain.width() && !found; ++x) {
                 bool solid = true;
                 for (int dy = -1; dy <= 1 && solid; ++dy)
-                    for (int dx = -1; dx <= 1 && solid; ++dx) solid = plain.pixel(x + dx, y + dy) == want;
+                    for (int dx = -1; dx <= 1 && solid; ++dx) solid = (plain.pixel(x + dx, y + dy) & 0xFFFFFF) == (want & 0xFFFFFF);
                 if (!solid || color == clWhite) continue;
                 const QRgb got = proofed.pixel(x, y);
-                EXPECT_EQ(got, qRgb(redOf(proofedColour), greenOf(proofedColour), blueOf(proofedColour)))
-                    << ColorToString(color) << " at " << x << "," << y;
+                const bool close = std::abs(qRed(got) - redOf(proofedColour)) <= tolerance &&
+                                   std::abs(qGreen(got) - greenOf(proofedColour)) <= tolerance &&
+                                   std::abs(qBlue(got) - blueOf(proofedColour)) <= tolerance;
+                EXPECT_TRUE(close) << ColorToString(color) << " at " << x << "," << y << ": got #" << std::hex
+                                   << (got & 0xFFFFFF) << ", its proof is " << hex(proofedColour).toStdString();
                 found = true;
                 ++checked;
             }
         }
     }
-    EXPECT_GE(checked, kStandardColorCount - 1);
+    return checked;
+}
+
+TEST_F(ProofProgram, AProofedExportHasEachSwatchInItsProofedColour) {
+    if (skipWithoutGenericProfile()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
+    const QString plainFile = dir.filePath(QStringLiteral("plain.png"));
+    const QString proofedFile = dir.filePath(QStringLiteral("proofed.png"));
+    ASSERT_EQ(run({QStringLiteral("--export"), plainFile, QStringLiteral("--printer"), QStringLiteral("PDF")}).status, 0);
+    const test::ProgramRun proofedRun = run({QStringLiteral("--export"), proofedFile, QStringLiteral("--proof"),
+                                             QStringLiteral("generic"), QStringLiteral("--intent"),
+                                             QStringLiteral("perceptual"), QStringLiteral("--printer"), QStringLiteral("PDF")});
+    ASSERT_EQ(proofedRun.status, 0) << proofedRun.err.toStdString();
+    ColourProof proof(test::genericCmykBytes(), {}, {RenderingIntent::Perceptual, true}, QStringLiteral("generic"));
+    EXPECT_GE(checkSwatchesProofed(QImage(plainFile), QImage(proofedFile), proof, 0), kStandardColorCount - 1);
+}
+
+// A proofed PDF is a hard proof: the page carries the proofed colours, and
+// its header names the profile; a plain PDF keeps the sheet's own values.
+TEST_F(ProofProgram, AProofedPdfExportCarriesTheProofedColours) {
+    if (skipWithoutGenericProfile()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
+    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QString plainFile = dir.filePath(QStringLiteral("plain.pdf"));
+    const QString proofedFile = dir.filePath(QStringLiteral("proofed.pdf"));
+    const test::ProgramRun plainRun = run({QStringLiteral("--export"), plainFile});
+    ASSERT_EQ(plainRun.status, 0) << plainRun.err.toStdString();
+    const test::ProgramRun proofedRun = run({QStringLiteral("--export"), proofedFile, QStringLiteral("--proof"),
+                                             QStringLiteral("generic"), QStringLiteral("--bpc"), QStringLiteral("off")});
+    ASSERT_EQ(proofedRun.status, 0) << proofedRun.err.toStdString();
+    EXPECT_TRUE(proofedRun.err.isEmpty()) << proofedRun.err.toStdString();
+    const std::optional<QImage> plain = test::rasterisePdf(plainFile, 40);
+    const std::optional<QImage> proofed = test::rasterisePdf(proofedFile, 40);
+    ASSERT_TRUE(plain && proofed);
+    ColourProof proof(test::genericCmykBytes(), {}, {RenderingIntent::RelativeColorimetric, false},
+                      QStringLiteral("generic"));
+    // The rasteriser may round a channel by one.
+    EXPECT_GE(checkSwatchesProofed(plain->convertToFormat(QImage::Format_RGB32),
+                                   proofed->convertToFormat(QImage::Format_RGB32), proof, 1),
+              kStandardColorCount - 1);
 }
 
 }  // namespace
