@@ -14,6 +14,16 @@ ProofCanvas::ProofCanvas(Canvas& inner, ColourProof& proof, bool gamutMarks)
     brush = inner.brush;
 }
 
+TColor ProofCanvas::proofed(TColor color, Memo& memo) {
+    // A sheet sets the same font, pen and brush colours call after call:
+    // each keeps its last answer.
+    if (memo.valid && memo.in == color) return memo.out;
+    memo.in = color;
+    memo.out = proofed(color);
+    memo.valid = true;
+    return memo.out;
+}
+
 TColor ProofCanvas::proofed(TColor color) {
     // A system colour is what the platform shows for it; the proof turns
     // that.
@@ -28,11 +38,11 @@ TColor ProofCanvas::proofed(TColor color) {
 
 void ProofCanvas::pass() {
     inner_.font = font;
-    inner_.font.color = proofed(font.color);
+    inner_.font.color = proofed(font.color, fontMemo_);
     inner_.pen = pen;
-    inner_.pen.color = proofed(pen.color);
+    inner_.pen.color = proofed(pen.color, penMemo_);
     inner_.brush = brush;
-    inner_.brush.color = proofed(brush.color);
+    inner_.brush.color = proofed(brush.color, brushMemo_);
 }
 
 void ProofCanvas::TextOut(int x, int y, const QString& text) {

@@ -37,12 +37,22 @@ private:
     // Hands this canvas's state to the inner one, colours proofed.
     void pass();
     TColor proofed(TColor color);
+    // The last colour turned for one of the font, pen and brush.
+    struct Memo {
+        TColor in = 0;
+        TColor out = 0;
+        bool valid = false;
+    };
+    TColor proofed(TColor color, Memo& memo);
 
     void markOutOfGamut(int x1, int y1, int x2, int y2);
 
     Canvas& inner_;
     ColourProof& proof_;
     bool gamutMarks_;
+    Memo fontMemo_;
+    Memo penMemo_;
+    Memo brushMemo_;
 };
 
 struct AppContext;
