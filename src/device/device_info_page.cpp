@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "colour_proof/printer_profile_source.h"
 #include "device/printer_geometry.h"
 #include "device/printer_status_group.h"
 #include "platform/app_context.h"
@@ -341,10 +342,20 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
         b.label("LPFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
     printerFonts_ = b.list("LBprinter", {144, 228, 265, 340},
                            QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
-    // Below the fonts, as wide as the controls above: the printer's state
-    // and supplies. The panel grows with the group, and the page scrolls.
+    // Below the fonts: the printer profile the proof view shows the sheets
+    // with, and where it came from.
+    b.label("LPproof", QStringLiteral("色校正のプロファイル"), {8, 580});
+    proofProfile_ = b.edit("EPproof", {144, 576, 265, 20},
+                           QStringLiteral("色校正の表示に使っているプリンタのプロファイルです。"));
+    proofProfile_->setReadOnly(true);
+    b.label("LPproofFrom", QStringLiteral("入手元"), {8, 604});
+    proofOrigin_ = b.edit("EPproofFrom", {144, 600, 265, 20},
+                          QStringLiteral("色校正のプロファイルをどこから得たかです。"));
+    proofOrigin_->setReadOnly(true);
+    // Below, as wide as the controls above: the printer's state and
+    // supplies. The panel grows with the group, and the page scrolls.
     statusGroup_ = new PrinterStatusGroup(context_, 401, body);
-    statusGroup_->move(8, 576);
+    statusGroup_->move(8, 632);
     statusGroup_->setResizedHandler([body] { body->setMinimumSize(controlsExtent(body)); });
 
     body->setMinimumSize(controlsExtent(body));
@@ -418,7 +429,29 @@ void DeviceInfoPage::ShowDeviceInfo() {
     marginLeft_->setText(QString::number(geometry.OffsetX));
     marginTop_->setText(QString::number(geometry.OffsetY));
     FillPaperNames(printer, *paperNames_);
+    showProofProfile();
     statusGroup_->showPrinter();
+}
+
+void DeviceInfoPage::showProofProfile() {
+    const PrinterProfile* profile = context_.proofProfile();
+    if (!profile) {
+        proofProfile_->setText(QStringLiteral("なし"));
+        proofProfile_->setToolTip(QString());
+        proofOrigin_->setText(QString());
+        proofOrigin_->setToolTip(QString());
+        return;
+    }
+    const QString description = shownText(profile->description);
+    proofProfile_->setText(description.isEmpty() || description == profile->name
+                               ? profile->name
+                               : QStringLiteral("%1 — %2").arg(profile->name, description));
+    proofProfile_->setToolTip(shownText(profile->origin == ProfileOrigin::Printer
+                                            ? profile->source
+                                            : QDir::toNativeSeparators(profile->source)));
+    proofOrigin_->setText(originText(profile->origin));
+    // The printer's own profiles that were passed over, and why.
+    proofOrigin_->setToolTip(profile->skipped.join(QLatin1Char('\n')));
 }
 
 void DeviceInfoPage::showEvent(QShowEvent* event) {
