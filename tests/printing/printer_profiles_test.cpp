@@ -28,7 +28,7 @@ using Answer = test::ProfileServer::Answer;
 using namespace std::chrono_literals;
 
 // The limits the printer's profiles are fetched under here: small, so
-// that the large and silent answers end soon.
+// that the large, silent and dripping answers end soon.
 print_queue::ProfileFetchLimits testLimits() {
     print_queue::ProfileFetchLimits limits;
     limits.maxBytes = 64 * 1024;
@@ -65,7 +65,7 @@ const ProfileRow rows[] = {
      u"ICC プロファイルではありません"},
     {"DisplayProfile", "ipp://localhost:%1/display.icc", [] { return displayBytes(); },
      u"プリンタのプロファイルに使えません"},
-    {"TooLarge", "http://localhost:%1/large.icc", none, u"大きすぎます"},
+    {"Dripping", "http://localhost:%1/drip.icc", none, u"秒以内に届きませんでした"},
     {"TooLargeWithoutLength", "http://localhost:%1/endless.icc", none, u"大きすぎます"},
     {"Silent", "http://localhost:%1/silent.icc", none, u"秒以内に届きませんでした"},
     {"Redirected", "http://localhost:%1/moved.icc", none, u"サーバーの答えが 302"},
@@ -80,7 +80,7 @@ class PrinterProfiles : public ::testing::Test {
         server->answer("/good.icc", {Answer::Kind::File, goodBytes(), 200});
         server->answer("/text.icc", {Answer::Kind::File, QByteArray(4096, 'x'), 200});
         server->answer("/display.icc", {Answer::Kind::File, displayBytes(), 200});
-        server->answer("/large.icc", {Answer::Kind::File, QByteArray(200 * 1024, 'x'), 200});
+        server->answer("/drip.icc", {Answer::Kind::Drip, {}, 200});
         server->answer("/endless.icc", {Answer::Kind::FileWithoutLength, QByteArray(200 * 1024, 'x'), 200});
         server->answer("/silent.icc", {Answer::Kind::Silence, {}, 200});
         server->answer("/moved.icc", {Answer::Kind::Status, {}, 302});

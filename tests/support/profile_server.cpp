@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace vex::test {
 
@@ -55,6 +56,14 @@ void ProfileServer::State::serve(QTcpSocket* socket) {
     QByteArray reply;
     switch (answer.kind) {
         case Answer::Kind::Silence: silent << socket; return;
+        case Answer::Kind::Drip: {
+            silent << socket;
+            socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/vnd.iccprofile\r\nConnection: close\r\n\r\n");
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x", 1); });
+            timer->start(50);
+            return;
+        }
         case Answer::Kind::Status:
             reply = "HTTP/1.1 " + QByteArray::number(answer.status) +
                     " Test\r\nContent-Length: 0\r\nLocation: http://localhost/elsewhere.icc\r\nConnection: close\r\n\r\n";

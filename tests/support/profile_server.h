@@ -8,12 +8,13 @@ namespace vex::test {
 // A small HTTP server on the test's event loop, at localhost on a port of
 // its own, that answers each path the way a test says: a file (with or
 // without its length, so that only the end of the connection ends it), a
-// status with no body, or silence (the request read, nothing ever sent).
+// status with no body, silence (the request read, nothing ever sent), or a
+// drip (a file's head, then one byte of it every 50 ms, never stopping).
 // Qt Network stays in its source file.
 class ProfileServer {
   public:
     struct Answer {
-        enum class Kind { File, FileWithoutLength, Status, Silence };
+        enum class Kind { File, FileWithoutLength, Status, Silence, Drip };
         Kind kind = Kind::File;
         QByteArray body;
         int status = 200;
