@@ -284,6 +284,18 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
         b.label("LSFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
     screenFonts_ = b.list("LBscreen", {112, 228, 265, 340},
                           QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    // Below the fonts, beside the printer's status: the printer profile the
+    // proof view shows the sheets with on this screen, and where it came
+    // from. Here the rows make the page no taller than the printer half
+    // already is.
+    b.label("LSproof", QStringLiteral("色校正"), {8, 580});
+    proofProfile_ = b.edit("ESproof", {112, 576, 265, 20},
+                           QStringLiteral("色校正の表示に使っているプリンタのプロファイルです。"));
+    proofProfile_->setReadOnly(true);
+    b.label("LSproofFrom", QStringLiteral("入手元"), {8, 604});
+    proofOrigin_ = b.edit("ESproofFrom", {112, 600, 265, 20},
+                          QStringLiteral("色校正のプロファイルをどこから得たかです。"));
+    proofOrigin_->setReadOnly(true);
 
     body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
@@ -342,20 +354,10 @@ QWidget* DeviceInfoPage::buildPrinterHalf() {
         b.label("LPFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
     printerFonts_ = b.list("LBprinter", {144, 228, 265, 340},
                            QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
-    // Below the fonts: the printer profile the proof view shows the sheets
-    // with, and where it came from.
-    b.label("LPproof", QStringLiteral("色校正のプロファイル"), {8, 580});
-    proofProfile_ = b.edit("EPproof", {144, 576, 265, 20},
-                           QStringLiteral("色校正の表示に使っているプリンタのプロファイルです。"));
-    proofProfile_->setReadOnly(true);
-    b.label("LPproofFrom", QStringLiteral("入手元"), {8, 604});
-    proofOrigin_ = b.edit("EPproofFrom", {144, 600, 265, 20},
-                          QStringLiteral("色校正のプロファイルをどこから得たかです。"));
-    proofOrigin_->setReadOnly(true);
-    // Below, as wide as the controls above: the printer's state and
-    // supplies. The panel grows with the group, and the page scrolls.
+    // Below the fonts, as wide as the controls above: the printer's state
+    // and supplies. The panel grows with the group, and the page scrolls.
     statusGroup_ = new PrinterStatusGroup(context_, 401, body);
-    statusGroup_->move(8, 632);
+    statusGroup_->move(8, 576);
     statusGroup_->setResizedHandler([body] { body->setMinimumSize(controlsExtent(body)); });
 
     body->setMinimumSize(controlsExtent(body));

@@ -63,8 +63,8 @@ class PrinterProfileCommands : public ::testing::Test {
 TEST_F(PrinterProfileCommands, AChosenProfileIsRememberedForThePrinterAndNamedOnTheInformationPage) {
     const QString office = fake.printer.PrinterName();
     window->pageTabs()->setCurrentWidget(window->deviceInfoPage());
-    EXPECT_EQ(infoText("EPproof"), QStringLiteral("なし"));
-    EXPECT_TRUE(infoText("EPproofFrom").isEmpty());
+    EXPECT_EQ(infoText("ESproof"), QStringLiteral("なし"));
+    EXPECT_TRUE(infoText("ESproofFrom").isEmpty());
 
     const QByteArray bytes = test::sRgbPrinterProfileBytes();
     const QString file = write("office.icc", bytes);
@@ -81,15 +81,15 @@ TEST_F(PrinterProfileCommands, AChosenProfileIsRememberedForThePrinterAndNamedOn
     ASSERT_NE(used, nullptr) << "errors: " << fake.dialogs.errors.size();
     EXPECT_EQ(used->origin, ProfileOrigin::UserFile);
     EXPECT_EQ(used->bytes, bytes);
-    EXPECT_TRUE(infoText("EPproof").startsWith(QStringLiteral("office.icc"))) << infoText("EPproof").toStdString();
-    EXPECT_EQ(infoText("EPproofFrom"), QStringLiteral("このプリンタに選んだファイル"));
+    EXPECT_TRUE(infoText("ESproof").startsWith(QStringLiteral("office.icc"))) << infoText("ESproof").toStdString();
+    EXPECT_EQ(infoText("ESproofFrom"), QStringLiteral("このプリンタに選んだファイル"));
 
     // The next printer has no choice: its view starts off, and the page
     // says so.
     fake.printer.SetPrinterIndex(1);
     window->context().printerChanged();
     EXPECT_EQ(window->proofView().profile(), nullptr);
-    EXPECT_EQ(infoText("EPproof"), QStringLiteral("なし"));
+    EXPECT_EQ(infoText("ESproof"), QStringLiteral("なし"));
     // The prompt opens where the printer's file is.
     fake.printer.SetPrinterIndex(0);
     window->context().printerChanged();
