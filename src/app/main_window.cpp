@@ -68,6 +68,7 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
         }
     };
     context_.colourProof = [this] { return proofView_.active(); };
+    context_.proofProfile = [this] { return proofView_.profile(); };
     context_.gamutMarks = [this] { return proofView_.gamutMarks(); };
     context_.createProgressView = [this]() -> std::unique_ptr<ProgressView> {
         return std::make_unique<ProgressDialog>(context_.can, this);
@@ -173,6 +174,8 @@ void MainWindow::runCommand(Command command) {
         case Command::IntentSaturation: return onIntentClicked(RenderingIntent::Saturation);
         case Command::IntentAbsolute: return onIntentClicked(RenderingIntent::AbsoluteColorimetric);
         case Command::BlackPointCompensation: return onBlackPointClicked();
+        case Command::ChoosePrinterProfile: return onPrinterProfileClicked();
+        case Command::ForgetPrinterProfile: return onForgetPrinterProfileClicked();
         case Command::NextPage:
         case Command::PreviousPage:
         case Command::Nothing: return;

@@ -77,6 +77,10 @@ class MainWindow : public QMainWindow {
     void onGamutMarksClicked();
     void onIntentClicked(RenderingIntent intent);
     void onBlackPointClicked();
+    // Chooses the profile file for the current printer (a file prompt; the
+    // file must be a printer's profile) and remembers it; forgets it.
+    void onPrinterProfileClicked();
+    void onForgetPrinterProfileClicked();
     ProofView& proofView() { return proofView_; }
 
     bool identifierNamesOn() const;
@@ -127,6 +131,8 @@ class MainWindow : public QMainWindow {
     void setPrinterInfo(bool on);
     // Shows the proof view's state on its items and repaints the sheets.
     void showProofView();
+    // Makes the view anew, while on, after the printer's profile changed.
+    void remakeProofView();
     // Gives the window the work area: its frame, title bar included, where a
     // window manager draws one.
     void placeInWorkArea(const QRect& workArea);

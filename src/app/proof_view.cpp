@@ -2,11 +2,11 @@
 
 #include <QObject>
 #include <QWidget>
-#include <vector>
+#include <exception>
+#include <variant>
 
 #include "colour_proof/colour_proof.h"
 #include "colour_proof/icc_profile.h"
-#include "colour_proof/printer_profile_source.h"
 #include "platform/app_context.h"
 #include "platform/background_question.h"
 #include "platform/error_report.h"
@@ -26,25 +26,29 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
         query.queue = context_.printer().PrinterName();
         query.colorMode = context_.printer().colorMode();
         query.resolution = context_.printer().GetDeviceCaps(DeviceCap::LogPixelsX);
+        query.reportedProfiles = context_.printer().reportedProfilesQuestion();
     } catch (...) {
         reportError(context_.dialogs(), std::current_exception(), window);
         return;
     }
-    query.userFile = userFile;
     query.colordBus = colordBus;
     turningOn_ = true;
-    runInBackground(receiver, [this, query, window, changed]() -> std::function<void()> {
-        // The candidates always end with the generic simulation.
-        const std::vector<ProfileCandidate> candidates = printerProfileCandidates(query);
-        return [this, candidates, window, changed] {
+    runInBackground(receiver, [this, query, chosen = chosen_, window, changed]() mutable -> std::function<void()> {
+        std::variant<PrinterProfile, std::exception_ptr> found;
+        try {
+            query.userFile = chosen.fileFor(query.queue);
+            found = findPrinterProfile(query);
+        } catch (...) {
+            found = std::current_exception();
+        }
+        return [this, found = std::move(found), window, changed] {
             turningOn_ = false;
             try {
-                const ProfileCandidate& chosen = candidates.front();
-                const IccProfile profile = loadPrinterProfile(chosen.file);
+                if (const auto* error = std::get_if<std::exception_ptr>(&found)) std::rethrow_exception(*error);
+                const PrinterProfile& profile = std::get<PrinterProfile>(found);
                 auto proof = std::make_unique<ColourProof>(profile.bytes, context_.screen().screenIccProfile(),
-                                                           settings_, chosen.name);
-                profileBytes_ = profile.bytes;
-                profileName_ = chosen.name;
+                                                           settings_, profile.name);
+                profile_ = profile;
                 proof_ = std::move(proof);
             } catch (...) {
                 reportError(context_.dialogs(), std::current_exception(), window);
@@ -55,13 +59,16 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
     });
 }
 
-void ProofView::turnOff() { proof_.reset(); }
+void ProofView::turnOff() {
+    proof_.reset();
+    profile_.reset();
+}
 
 void ProofView::setSettings(const ProofSettings& settings, QWidget* window) {
     if (proof_) {
         try {
-            proof_ = std::make_unique<ColourProof>(profileBytes_, context_.screen().screenIccProfile(), settings,
-                                                   profileName_);
+            proof_ = std::make_unique<ColourProof>(profile_->bytes, context_.screen().screenIccProfile(), settings,
+                                                   profile_->name);
         } catch (...) {
             reportError(context_.dialogs(), std::current_exception(), window);
             return;

@@ -4,7 +4,10 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "colour_proof/chosen_profiles.h"
+#include "colour_proof/printer_profile_source.h"
 #include "colour_proof/proof_settings.h"
 
 class QObject;
@@ -25,34 +28,36 @@ public:
 
     // The proof the screen's sheets are drawn through; none while off.
     ColourProof* active() const { return proof_.get(); }
+    // The profile of that proof and where it came from; none while off.
+    const PrinterProfile* profile() const { return proof_ ? &*profile_ : nullptr; }
     bool gamutMarks() const { return gamutMarks_; }
     void setGamutMarks(bool on) { gamutMarks_ = on; }
     ProofSettings settings() const { return settings_; }
     bool turningOn() const { return turningOn_; }
 
     // Looks the current printer's profile up on a thread of its own
-    // (colord answers within seconds, not at once), then, on the window's
-    // thread, loads it and makes the proof: colord's profile for the queue,
-    // else the file the user chose, else the generic CMYK simulation. A
-    // profile that cannot be used reaches the standard error report and the
-    // view stays off. `changed` runs once the view is on.
+    // (colord and the printer answer within seconds, not at once), then, on
+    // the window's thread, makes the proof: colord's profile for the queue,
+    // else one the printer itself names, else the file the user chose for
+    // the printer, else the generic CMYK simulation. A profile of colord or
+    // the user that cannot be used reaches the standard error report and
+    // the view stays off. `changed` runs once the view is on.
     void turnOn(QObject* receiver, QWidget* window, std::function<void()> changed);
     void turnOff();
     // Remakes the proof, while on, with `settings`; a proof that cannot be
     // made reaches the error report and the one before stays.
     void setSettings(const ProofSettings& settings, QWidget* window);
 
-    // The profile file the user chose for the current printer, tried after
-    // colord's.
-    QString userFile;
+    // The profile files the user chose, per printer.
+    ChosenProfiles& chosenProfiles() { return chosen_; }
     // The D-Bus address colord is asked on; empty for the system bus.
     QString colordBus;
 
 private:
     AppContext& context_;
     std::unique_ptr<ColourProof> proof_;
-    QByteArray profileBytes_;
-    QString profileName_;
+    std::optional<PrinterProfile> profile_;
+    ChosenProfiles chosen_;
     ProofSettings settings_;
     bool gamutMarks_ = false;
     bool turningOn_ = false;

@@ -87,6 +87,10 @@ const MenuRow menuBarRows[] = {
     {Row::Check, "MblackPoint", "ブラックポイントの補正(&B)", 55,
      "画面の黒をプリンタの黒に合わせます。", Command::BlackPointCompensation},
     {Row::End},
+    {Row::Item, "MprinterProfile", "プリンタのプロファイル(&F)...", 55,
+     "このプリンタの色校正に使う ICC プロファイルのファイルを選びます。", Command::ChoosePrinterProfile},
+    {Row::Item, "MprinterProfileOff", "選んだプロファイルを使わない(&U)", 55,
+     "このプリンタに選んだプロファイルのファイルを使わなくします。", Command::ForgetPrinterProfile},
     {Row::End},
 
     {Row::Menu, "Help1", "ヘルプ(&H)", 1},

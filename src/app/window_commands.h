@@ -30,6 +30,8 @@ enum class Command {
     IntentSaturation,
     IntentAbsolute,
     BlackPointCompensation,
+    ChoosePrinterProfile,
+    ForgetPrinterProfile,
     NextPage,
     PreviousPage,
     // The help button shows its hint and does nothing when pressed.

@@ -2,9 +2,16 @@
 // sheets on the screen as the printer would print them.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 
 #include "app/main_window.h"
+#include "app/window_pages.h"
 #include "colour_proof/colour_proof.h"
+#include "colour_proof/icc_profile.h"
+#include "device/device_info_page.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "widgets/paint_box.h"
 
 namespace vex {
@@ -21,6 +28,37 @@ void MainWindow::showProofView() {
     for (PaintBox* box : findChildren<PaintBox*>()) box->update();
     // The colour lists show each colour's difference from its proof.
     for (QAbstractItemView* list : findChildren<QAbstractItemView*>()) list->viewport()->update();
+    if (auto* info = builtPage<DeviceInfoPage>(DeviceInfoTab)) info->showProofProfile();
+}
+
+void MainWindow::remakeProofView() {
+    if (!proofView_.active()) return;
+    proofView_.turnOff();
+    proofView_.turnOn(this, this, [this] { showProofView(); });
+    showProofView();
+}
+
+void MainWindow::onPrinterProfileClicked() {
+    const QString printer = context_.printer().PrinterName();
+    const QString chosen = proofView_.chosenProfiles().fileFor(printer);
+    FileDialogSettings settings;
+    settings.title = QStringLiteral("Vexmira－プリンタのプロファイル");
+    settings.filter = QStringLiteral("ICC プロファイル(*.icc;*.icm)|*.icc;*.icm|すべて(*.*)|*.*");
+    settings.initialDir = chosen.isEmpty() ? QString() : QFileInfo(chosen).absolutePath();
+    settings.fileName = chosen.isEmpty() ? QString() : QFileInfo(chosen).fileName();
+    settings.overwritePrompt = false;
+    const std::optional<QString> file = context_.dialogs().openFileName(settings, this);
+    if (!file) return;
+    // Only a profile that can stand for a printer is remembered; the error
+    // report says why another is not.
+    loadPrinterProfile(*file);
+    proofView_.chosenProfiles().remember(printer, *file);
+    remakeProofView();
+}
+
+void MainWindow::onForgetPrinterProfileClicked() {
+    proofView_.chosenProfiles().forget(context_.printer().PrinterName());
+    remakeProofView();
 }
 
 void MainWindow::onProofViewClicked() {

@@ -1,23 +1,22 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 #include <vector>
+
+#include "platform/printer_profile_report.h"
 
 namespace vex {
 
 // Where a printer profile came from.
 enum class ProfileOrigin {
     Colord,    // colord's profile for the print queue
+    Printer,   // one the printer itself names (printer-icc-profiles)
     UserFile,  // a file the user chose for the printer
     Generic,   // Ghostscript's generic CMYK profile, a simulation
-};
-
-struct ProfileCandidate {
-    QString file;
-    // How the program names it: the generic profile as a simulation, never
-    // as the printer's own; the others by their file name.
-    QString name;
-    ProfileOrigin origin;
 };
 
 // The job a profile is looked for, as the printer object describes it.
@@ -26,8 +25,27 @@ struct PrinterProfileQuery {
     QString colorMode;   // "color" or "monochrome"; empty for colour
     QString mediaType;   // empty when not known
     int resolution = 0;  // dpi; 0 when not known
+    // The question for the profiles the printer itself names
+    // (Printer::reportedProfilesQuestion); empty when it cannot be asked.
+    std::function<std::vector<ReportedPrinterProfile>()> reportedProfiles;
     QString userFile;    // the file the user chose for this printer, if any
     QString colordBus;   // for tests: the D-Bus address colord answers on
+};
+
+// A printer profile found for a printer, checked (an ICC output profile
+// LittleCMS reads), with where it came from.
+struct PrinterProfile {
+    QByteArray bytes;
+    // How the program names it, ready to be shown: the generic profile as
+    // a simulation, never as the printer's own; a file by its file name; a
+    // profile of the printer by the name it gives; control characters
+    // written out (shownText).
+    QString name;
+    QString description;  // the profile's own description; empty when it has none
+    QString source;       // the file, or the address it was fetched from, as it is
+    ProfileOrigin origin = ProfileOrigin::Generic;
+    // The printer's own profiles passed over, each with why.
+    QStringList skipped;
 };
 
 // Ghostscript's generic CMYK printer profile (Debian's libgs-common).
@@ -37,12 +55,18 @@ QString genericCmykProfileName();
 // Where the profile came from, as the information page and the header say.
 QString originText(ProfileOrigin origin);
 
-// The printer's own profiles, best first: colord's for the queue, then the
-// file the user chose. Empty when no profile of the printer is known.
-std::vector<ProfileCandidate> printerOwnProfiles(const PrinterProfileQuery& query);
+// The printer's own profile, the first of: colord's for the queue, the
+// first usable one the printer names, the file the user chose. Nothing
+// when none is known. The printer is believed in nothing: a profile of its
+// own that cannot be fetched or used is passed over, why added to
+// `skipped`. Colord's profile and the user's file are the machine's and the
+// user's own choices: one that cannot be used throws ProfileError, naming
+// the file and why. Asks colord and the printer, which can take seconds:
+// never on the window's thread.
+std::optional<PrinterProfile> findPrinterOwnProfile(const PrinterProfileQuery& query, QStringList& skipped);
 
-// Every profile offered for the printer: its own, then always the generic
-// simulation.
-std::vector<ProfileCandidate> printerProfileCandidates(const PrinterProfileQuery& query);
+// The printer's own profile, else the generic simulation (throws
+// ProfileError when that is not installed either).
+PrinterProfile findPrinterProfile(const PrinterProfileQuery& query);
 
 }  // namespace vex

@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "colour_proof/printer_profile_source.h"
 #include "device/printer_geometry.h"
 #include "device/printer_status_group.h"
 #include "platform/app_context.h"
@@ -283,6 +284,18 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
         b.label("LSFontNo", QString(), {8, 240}, QStringLiteral("表示できるﾌｫﾝﾄの数です。"));
     screenFonts_ = b.list("LBscreen", {112, 228, 265, 340},
                           QStringLiteral("ｸﾘｯｸすると｢ﾌｫﾝﾄ見本｣のﾌｫﾝﾄが変わります。"));
+    // Below the fonts, beside the printer's status: the printer profile the
+    // proof view shows the sheets with on this screen, and where it came
+    // from. Here the rows make the page no taller than the printer half
+    // already is.
+    b.label("LSproof", QStringLiteral("色校正"), {8, 580});
+    proofProfile_ = b.edit("ESproof", {112, 576, 265, 20},
+                           QStringLiteral("色校正の表示に使っているプリンタのプロファイルです。"));
+    proofProfile_->setReadOnly(true);
+    b.label("LSproofFrom", QStringLiteral("入手元"), {8, 604});
+    proofOrigin_ = b.edit("ESproofFrom", {112, 600, 265, 20},
+                          QStringLiteral("色校正のプロファイルをどこから得たかです。"));
+    proofOrigin_->setReadOnly(true);
 
     body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });
@@ -418,7 +431,29 @@ void DeviceInfoPage::ShowDeviceInfo() {
     marginLeft_->setText(QString::number(geometry.OffsetX));
     marginTop_->setText(QString::number(geometry.OffsetY));
     FillPaperNames(printer, *paperNames_);
+    showProofProfile();
     statusGroup_->showPrinter();
+}
+
+void DeviceInfoPage::showProofProfile() {
+    const PrinterProfile* profile = context_.proofProfile();
+    if (!profile) {
+        proofProfile_->setText(QStringLiteral("なし"));
+        proofProfile_->setToolTip(QString());
+        proofOrigin_->setText(QString());
+        proofOrigin_->setToolTip(QString());
+        return;
+    }
+    const QString description = shownText(profile->description);
+    proofProfile_->setText(description.isEmpty() || description == profile->name
+                               ? profile->name
+                               : QStringLiteral("%1 — %2").arg(profile->name, description));
+    proofProfile_->setToolTip(shownText(profile->origin == ProfileOrigin::Printer
+                                            ? profile->source
+                                            : QDir::toNativeSeparators(profile->source)));
+    proofOrigin_->setText(originText(profile->origin));
+    // The printer's own profiles that were passed over, and why.
+    proofOrigin_->setToolTip(profile->skipped.join(QLatin1Char('\n')));
 }
 
 void DeviceInfoPage::showEvent(QShowEvent* event) {

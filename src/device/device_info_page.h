@@ -31,6 +31,9 @@ class DeviceInfoPage : public QWidget {
     explicit DeviceInfoPage(AppContext& context, QWidget* parent = nullptr);
 
     void ShowDeviceInfo();
+    // Names the printer profile the proof view is made with and where it
+    // came from ("なし" while the view is off); part of ShowDeviceInfo.
+    void showProofProfile();
     // Lists the printers again after the printer object's list changed by
     // itself (a printer found on the network, or gone), keeping the printer
     // shown as chosen.
@@ -120,6 +123,8 @@ class DeviceInfoPage : public QWidget {
     QLineEdit* printerFontSample_ = nullptr;
     QLabel* printerFontCount_ = nullptr;
     QListWidget* printerFonts_ = nullptr;
+    QLineEdit* proofProfile_ = nullptr;  // the proof view's printer profile
+    QLineEdit* proofOrigin_ = nullptr;   // where it came from
     PrinterStatusGroup* statusGroup_ = nullptr;
 };
 

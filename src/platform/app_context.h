@@ -11,6 +11,7 @@ class QWidget;
 namespace vex {
 
 class ColourProof;
+struct PrinterProfile;
 
 // What the main window shares with its pages: the platform services, the
 // two menu switches (read afresh at every drawing), the cancel request of a
@@ -26,6 +27,9 @@ struct AppContext {
     // The proof the screen's sheets are drawn through, or none for the raw
     // colours (the proof view switch); the window keeps it.
     std::function<ColourProof*()> colourProof = [] { return nullptr; };
+    // The printer profile that proof is made with, and where it came from;
+    // none while the proof view is off.
+    std::function<const PrinterProfile*()> proofProfile = [] { return nullptr; };
     // The gamut-mark switch: proofed sheets mark the colours the printer
     // cannot reproduce.
     std::function<bool()> gamutMarks = [] { return false; };

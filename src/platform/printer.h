@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/canvas.h"
+#include "platform/printer_profile_report.h"
 #include "platform/printer_status.h"
 
 namespace vex {
@@ -125,6 +127,10 @@ public:
     // throws PrinterError when the printer cannot be reached. Empty when the
     // printer cannot be asked.
     virtual std::function<PrinterStatus()> deviceStatusQuestion() const { return {}; }
+    // A question to the current printer itself for the colour profiles it
+    // says it has, to be run on a thread of its own like the one above.
+    // Empty when the printer cannot be asked (the built-in PDF printer).
+    virtual std::function<std::vector<ReportedPrinterProfile>()> reportedProfilesQuestion() const { return {}; }
 
     // --- changes the printer object makes by itself ------------------------
     // Runs `listener` on the event loop's thread each time Printers()

@@ -102,6 +102,7 @@ public:
     bool queuesPending() const override;
     std::optional<PrinterStatus> queueStatus() const override;
     std::function<PrinterStatus()> deviceStatusQuestion() const override;
+    std::function<std::vector<ReportedPrinterProfile>()> reportedProfilesQuestion() const override;
 
     // Looks for printers on the network that have no queue, on a thread of
     // its own for up to `msec`, and adds each to Printers() as it is found

@@ -39,6 +39,8 @@ protected:
         window = std::make_unique<MainWindow>(fake.platform());
         // No colord here: the bus address leads nowhere, at once.
         window->proofView().colordBus = QStringLiteral("unix:path=/nonexistent/colord-bus");
+        // The user's own choices stay out of the tests.
+        window->proofView().chosenProfiles().setFile(settingsDir.filePath(QStringLiteral("printer-profiles")));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         box = window->colorSamplePage()->paintBox();
@@ -68,6 +70,7 @@ protected:
     }
 
     test::FakePlatform fake;
+    QTemporaryDir settingsDir;
     std::unique_ptr<MainWindow> window;
     PaintBox* box = nullptr;
 };
@@ -171,7 +174,8 @@ TEST_F(ProofViewTest, AProfileThatCannotBeReadIsReportedAndTheViewStaysOff) {
     ASSERT_TRUE(out.open(QIODevice::WriteOnly));
     out.write("not a profile");
     out.close();
-    window->proofView().userFile = file;
+    // A file chosen for the printer once, that is no profile now.
+    window->proofView().chosenProfiles().remember(fake.printer.PrinterName(), file);
 
     action("MproofView")->trigger();
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window->proofView().turningOn(); }));

@@ -18,6 +18,7 @@
 #include <map>
 
 #include "colour_proof/printer_profile_source.h"
+#include "support/test_profiles.h"
 
 namespace vex {
 namespace {
@@ -129,6 +130,7 @@ TEST_F(PrivateColord, GivesTheQueuesProfileFileForTheJob) {
     const QString file = dir.filePath(QStringLiteral("office.icc"));
     QFile profile(file);
     ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    profile.write(test::sRgbPrinterProfileBytes());
     profile.close();
     // CUPS's placeholders for every queue, and a PPD's profile for RGB at
     // 600 dpi on any media.
@@ -145,12 +147,13 @@ TEST_F(PrivateColord, GivesTheQueuesProfileFileForTheJob) {
     query.queue = QStringLiteral("Office");
     query.resolution = 600;
     query.colordBus = address;
-    const std::vector<ProfileCandidate> candidates = printerProfileCandidates(query);
-    ASSERT_EQ(candidates.size(), 2u);
-    EXPECT_EQ(candidates[0].file, file);
-    EXPECT_EQ(candidates[0].origin, ProfileOrigin::Colord);
-    EXPECT_EQ(candidates[1].name, QStringLiteral("汎用 CMYK（シミュレーション）"));
-    EXPECT_EQ(candidates[1].origin, ProfileOrigin::Generic);
+    // colord's profile comes before the user's file.
+    query.userFile = dir.filePath(QStringLiteral("never-read.icc"));
+    const PrinterProfile found = findPrinterProfile(query);
+    EXPECT_EQ(found.source, file);
+    EXPECT_EQ(found.name, QStringLiteral("office.icc"));
+    EXPECT_EQ(found.origin, ProfileOrigin::Colord);
+    EXPECT_EQ(found.bytes, test::sRgbPrinterProfileBytes());
 }
 
 TEST_F(PrivateColord, PlaceholdersWithoutAFileDoNotCount) {
@@ -172,8 +175,13 @@ TEST_F(PrivateColord, AQueueColordDoesNotKnowHasNoProfile) {
     PrinterProfileQuery query;
     query.queue = QStringLiteral("Unknown");
     query.colordBus = address;
-    EXPECT_TRUE(printerOwnProfiles(query).empty());
-    EXPECT_EQ(printerProfileCandidates(query).size(), 1u);
+    QStringList skipped;
+    EXPECT_FALSE(findPrinterOwnProfile(query, skipped).has_value());
+    EXPECT_TRUE(skipped.isEmpty());
+    if (test::genericCmykBytes().isEmpty()) return;  // the generic simulation is not installed
+    const PrinterProfile generic = findPrinterProfile(query);
+    EXPECT_EQ(generic.name, QStringLiteral("汎用 CMYK（シミュレーション）"));
+    EXPECT_EQ(generic.origin, ProfileOrigin::Generic);
 }
 
 TEST(ColordQualifiers, MostExactFirstAndGrayForMonochrome) {

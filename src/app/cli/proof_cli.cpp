@@ -8,6 +8,7 @@
 #include "app/cli/sheet_colours.h"
 #include "app/command_line.h"
 #include "colors/color_names.h"
+#include "colour_proof/chosen_profiles.h"
 #include "colour_proof/colord_profile.h"
 #include "colour_proof/colour_proof.h"
 #include "colour_proof/icc_profile.h"
@@ -15,6 +16,7 @@
 #include "platform/app_context.h"
 #include "platform/error.h"
 #include "platform/printer.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -22,26 +24,36 @@ namespace {
 
 // The proof with what it was made from, for the comment lines.
 struct ChosenProfile {
-    QString file;
+    QByteArray bytes;
     QString name;
+    QString source;  // the file, or the address the printer named
 };
 
+ChosenProfile fromFile(const QString& file, const QString& name) {
+    return {loadPrinterProfile(file).bytes, name, QDir::toNativeSeparators(file)};
+}
+
 ChosenProfile chooseProfile(const QString& proof, Printer& printer) {
-    if (proof == QLatin1String("generic")) return {genericCmykProfileFile(), genericCmykProfileName()};
-    if (proof != QLatin1String("printer")) return {proof, QFileInfo(proof).fileName()};
+    if (proof == QLatin1String("generic")) return fromFile(genericCmykProfileFile(), genericCmykProfileName());
+    if (proof != QLatin1String("printer")) return fromFile(proof, QFileInfo(proof).fileName());
     const QString queue = printer.PrinterName();
     PrinterProfileQuery query;
     query.queue = queue;
     query.colorMode = printer.colorMode();
     query.resolution = printer.GetDeviceCaps(DeviceCap::LogPixelsX);
-    const std::vector<ProfileCandidate> own = printerOwnProfiles(query);
-    if (own.empty()) {
-        const QString why = colordAvailable()
-                                ? QStringLiteral("colord から、ファイルのあるプロファイルが得られません（colord が動いていないか、このプリンタには登録がありません）")
-                                : QStringLiteral("この版は colord に問い合わせられません");
+    query.reportedProfiles = printer.reportedProfilesQuestion();
+    query.userFile = ChosenProfiles().fileFor(queue);
+    QStringList skipped;
+    const std::optional<PrinterProfile> own = findPrinterOwnProfile(query, skipped);
+    if (!own) {
+        QString why = colordAvailable()
+                          ? QStringLiteral("colord にもプリンタ自身にもプロファイルがなく、このプリンタに選んだファイルもありません")
+                          : QStringLiteral("この版は colord に問い合わせられず、プリンタ自身にもプロファイルがなく、このプリンタに選んだファイルもありません");
+        if (!skipped.isEmpty()) why += QStringLiteral("（%1）").arg(skipped.join(QStringLiteral("; ")));
         throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(queue, why));
     }
-    return {own.front().file, own.front().name};
+    return {own->bytes, own->name, own->origin == ProfileOrigin::Printer ? own->source
+                                                                          : QDir::toNativeSeparators(own->source)};
 }
 
 QString hexColour(TColor color) {
@@ -53,8 +65,7 @@ QString hexColour(TColor color) {
 }
 
 std::unique_ptr<ColourProof> makeProof(const ChosenProfile& chosen, ProofSettings settings) {
-    const IccProfile profile = loadPrinterProfile(chosen.file);
-    return std::make_unique<ColourProof>(profile.bytes, QByteArray(), settings, chosen.name);
+    return std::make_unique<ColourProof>(chosen.bytes, QByteArray(), settings, chosen.name);
 }
 
 }  // namespace
@@ -77,7 +88,7 @@ void writeGamutCommand(AppContext& context, const CommandLine& commandLine) {
     const ProofSettings settings = commandLine.proofSettings();
     QString text = QStringLiteral("# sheet: %1\n# profile: %2 (%3)\n# intent: %4, black point compensation: %5\n"
                                   "# colour\tRGB\tproof\tdE2000\tgamut\n")
-                       .arg(sheet.name, chosen.name, QDir::toNativeSeparators(chosen.file), intentWord(settings.intent),
+                       .arg(sheet.name, chosen.name, shownText(chosen.source), intentWord(settings.intent),
                             settings.blackPointCompensation ? QStringLiteral("on") : QStringLiteral("off"));
     for (const TColor color : collector.colours()) {
         const ProofedColour& proofed = proof->of(color);

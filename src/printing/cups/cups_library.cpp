@@ -76,7 +76,14 @@ Loaded loadOnce() {
                 find(library, "ippGetStatusCode", f.ippGetStatusCode) &&
                 find(library, "httpGetFd", f.httpGetFd) &&
                 find(library, "cupsGetResponse", f.getResponse) &&
-                find(library, "httpSetTimeout", f.httpSetTimeout);
+                find(library, "httpSetTimeout", f.httpSetTimeout) &&
+                find(library, "httpReconnect2", f.httpReconnect2) &&
+                find(library, "httpClearFields", f.httpClearFields) &&
+                find(library, "httpSetField", f.httpSetField) &&
+                find(library, "httpGetField", f.httpGetField) &&
+                find(library, "httpGet", f.httpGet) &&
+                find(library, "httpUpdate", f.httpUpdate) &&
+                find(library, "httpRead2", f.httpRead2);
     if (!loaded.ok) loaded.error = dlerror();
     return loaded;
 }

@@ -60,6 +60,13 @@ struct Functions {
     decltype(&::httpGetFd) httpGetFd;
     decltype(&::cupsGetResponse) getResponse;
     decltype(&::httpSetTimeout) httpSetTimeout;
+    decltype(&::httpReconnect2) httpReconnect2;
+    decltype(&::httpClearFields) httpClearFields;
+    decltype(&::httpSetField) httpSetField;
+    decltype(&::httpGetField) httpGetField;
+    decltype(&::httpGet) httpGet;
+    decltype(&::httpUpdate) httpUpdate;
+    decltype(&::httpRead2) httpRead2;
 };
 
 // The library's functions, loaded on the first call; nothing when the

@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "colors/color_names.h"
 #include "colors/standard_colors.h"
+#include "colour_proof/chosen_profiles.h"
 #include "colour_proof/colour_proof.h"
 #include "colour_proof/printer_profile_source.h"
 #include "support/pdf_raster.h"
@@ -72,6 +73,8 @@ class ProofProgram : public ::testing::Test {
     test::ProgramRun run(const QStringList& extra) {
         QProcessEnvironment env = test::environmentWithoutDisplay();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+        // The profile files chosen per printer: the test's own.
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
         return test::runProgram(QStringLiteral(VEXMIRA_BINARY), extra, env, dir.path());
     }
     QString write(const char* name, const QByteArray& bytes) {
@@ -188,6 +191,20 @@ TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
     EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("プリンタ PDF のプロファイルがわかりません"))) << result.err.toStdString();
     EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+}
+
+TEST_F(ProofProgram, PrinterTakesTheFileChosenForThePrinter) {
+    const QString chosen = write("chosen.icc", test::sRgbPrinterProfileBytes());
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("config/Vexmira"))));
+    QFile settings(dir.filePath(QStringLiteral("config/Vexmira/printer-profiles")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(formatProfileChoices({{QStringLiteral("PDF"), chosen}}));
+    settings.close();
+    const test::ProgramRun result = run(arguments({"--proof", "printer", "--gamut", "--printer", "PDF"}).mid(1));
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.out.contains(QStringLiteral("# profile: chosen.icc (%1)\n").arg(QDir::toNativeSeparators(chosen)).toUtf8()))
+        << result.out.toStdString();
+    EXPECT_FALSE(rows(result.out).isEmpty());
 }
 
 // Inside each solid swatch of the standard colours (a pixel whose
