@@ -128,7 +128,7 @@ class MainWindow : public QMainWindow {
     // Shows the proof view's state on its items and repaints the sheets.
     void showProofView();
     // Gives the window the work area: its frame, title bar included, where a
-    // window manager draws one.
+    // window manager draws one; on Wayland, the compositor's maximised window.
     void placeInWorkArea(const QRect& workArea);
     void fitFrameToWorkArea();
 
