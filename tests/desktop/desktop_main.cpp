@@ -18,6 +18,16 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) listing = listing || std::strstr(argv[i], "--gtest_list_tests");
     ::testing::InitGoogleTest(&argc, argv);
     if (listing) return RUN_ALL_TESTS();
+    // The desktop asked by ctest's registrations: --desktop-locale=NAME
+    // and --weston-scale=N stand for VEXMIRA_DESKTOP_LOCALE and
+    // VEXMIRA_WESTON_SCALE.
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument.startsWith("--desktop-locale="))
+            qputenv("VEXMIRA_DESKTOP_LOCALE", argument.mid(int(std::strlen("--desktop-locale="))));
+        if (argument.startsWith("--weston-scale="))
+            qputenv("VEXMIRA_WESTON_SCALE", argument.mid(int(std::strlen("--weston-scale="))));
+    }
 
     std::optional<vex::test::DesktopSession> x11;
     std::optional<vex::test::WestonSession> weston;

@@ -243,5 +243,103 @@ TEST_F(WaylandDialogs, AnErrorReportOpensAboveTheWindowWithTheKeyboard) {
     EXPECT_EQ(dialogs.errors.size(), 1);
 }
 
+// A print to the built-in PDF printer, through the window: the progress
+// dialog opens above the window with the keyboard, the printer's file
+// prompt above the progress dialog with the keyboard in its file name;
+// once the name is typed the progress dialog has the keyboard again, and
+// Alt+C on it, typed as the user types it, ends the job with nothing
+// written and no error.
+TEST(WaylandPrint, TheFilePromptOpensAboveTheProgressDialogWhoseCancelEndsTheJob) {
+    REQUIRE_WESTON();
+    SystemPrinter printer(SystemPrinter::Queues::PdfOnly);
+    QtScreen screen;
+    RecordingDialogs dialogs;
+    dialogs.showErrors = false;
+    FakeShell shell;
+    WindowEvents events;
+    MainWindow window(Platform{printer, screen, dialogs, shell});
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, kBound));
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+
+    bool prompted = false;
+    bool cancelled = false;
+    std::optional<QString> chosen;
+    // The prompt as the program asks it when a job begins (app/startup.cpp).
+    printer.setPdfOutputPrompt([&]() -> std::optional<QString> {
+        prompted = true;
+        auto* progress = window.findChild<ProgressDialog*>(QStringLiteral("Form2"));
+        if (!progress || !QTest::qWaitForWindowExposed(progress, kBound)) {
+            ADD_FAILURE() << "no progress dialog during the job";
+            return std::nullopt;
+        }
+        EXPECT_EQ(events.parentAsShown(progress), window.windowHandle());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == progress->windowHandle(); },
+                                    kBound))
+            << "the compositor did not give the progress dialog the keyboard";
+
+        onNextModalBox([&](QDialog* prompt) {
+            EXPECT_EQ(events.parentAsShown(prompt), progress->windowHandle())
+                << "the prompt is not the progress dialog's as it showed";
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == prompt->windowHandle(); },
+                                        kBound))
+                << "the compositor did not give the prompt the keyboard";
+            QWidget* fileName = prompt->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return fileName && QApplication::focusWidget() == fileName; }, kBound))
+                << "the keyboard is not in the file name";
+            const QList<WestonView> views = westonViews();
+            EXPECT_GE(stackIndex(views, prompt), 0) << "weston does not show the prompt";
+            EXPECT_LT(stackIndex(views, prompt), stackIndex(views, progress))
+                << "the prompt is not above the progress dialog";
+            EXPECT_LT(stackIndex(views, progress), stackIndex(views, &window))
+                << "the progress dialog is not above the window";
+            ShownPixels shown;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    shown = compareWithScreenshot(westonScreenshot(), prompt, shownRect(prompt),
+                                                  westonSession()->scale());
+                    return shown.share() > 0.98;
+                },
+                kBound))
+                << shown.matching << " of " << shown.compared << " pixels of the prompt are shown";
+            // The name, typed where the keyboard is.
+            EXPECT_TRUE(westonInput({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("5"),
+                                     QStringLiteral("sheet.pdf")}));
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return fileName && static_cast<QLineEdit*>(fileName)->text() == QStringLiteral("sheet.pdf"); },
+                kBound))
+                << "the typed name did not reach the file name";
+            EXPECT_TRUE(westonInput({QStringLiteral("key"), QStringLiteral("Return")}));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !prompt->isVisible(); }, kBound))
+                << "Return did not answer the prompt";
+        });
+        FileDialogSettings settings;
+        settings.title = QStringLiteral("PDFファイルへの印刷");
+        settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf|すべて(*.*)|*.*");
+        settings.defaultExtension = QStringLiteral("pdf");
+        settings.initialDir = folder.path();
+        chosen = dialogs.saveFileName(settings, &window);
+
+        // Back on the progress dialog: Alt+C, the key of its cancel button.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == progress->windowHandle(); },
+                                    kBound))
+            << "the progress dialog did not get the keyboard back";
+        EXPECT_TRUE(westonInput({QStringLiteral("key"), QStringLiteral("alt+c")}));
+        cancelled = QTest::qWaitFor([&] { return window.can(); }, kBound);
+        return chosen;
+    });
+    window.pageTabs()->setCurrentIndex(0);
+    window.findChild<QAction*>(QStringLiteral("Print1"))->trigger();
+
+    EXPECT_TRUE(prompted) << "the PDF printer did not ask for a file";
+    EXPECT_EQ(chosen, std::optional<QString>(folder.filePath(QStringLiteral("sheet.pdf"))));
+    EXPECT_TRUE(cancelled) << "Alt+C did not cancel";
+    EXPECT_FALSE(printer.Printing()) << "the job did not end";
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("sheet.pdf")))) << "the cancelled sheet was written";
+    EXPECT_TRUE(dialogs.errors.isEmpty()) << dialogs.errors.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(window.findChild<ProgressDialog*>(), nullptr);
+}
+
 }  // namespace
 }  // namespace vex::test
