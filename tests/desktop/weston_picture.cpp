@@ -44,7 +44,8 @@ ShownPixels compareWithScreenshot(const QImage& screenshot, QWidget* widget, QRe
             ++result.compared;
             const QRgb a = own[x];
             const QRgb b = seen[sx];
-            colours.insert(b & 0xffffff);
+            // The colours are counted on a sample, up to a few.
+            if (x % 4 == 0 && y % 4 == 0 && colours.size() < 64) colours.insert(b & 0xffffff);
             if (std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
                 std::abs(qBlue(a) - qBlue(b)) <= 8)
                 ++result.matching;

@@ -18,7 +18,8 @@ QRect shownRect(const QWidget* widget);
 // with the screenshot's at the widget's place (both in device pixels), a
 // pixel matching when no channel differs by more than a little; only the
 // part on the output is compared. `colours` counts the distinct colours of
-// the compared part of the screenshot: a blank area has one.
+// the compared part of the screenshot (every fourth pixel of every fourth
+// row, up to 64): a blank area has one.
 struct ShownPixels {
     int compared = 0;
     int matching = 0;
