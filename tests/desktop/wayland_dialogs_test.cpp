@@ -10,6 +10,7 @@
 // places a box over its window on every compositor is its transient
 // parent, given before it shows.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
