@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -26,7 +27,9 @@ struct ShownPixels {
     int colours = 0;
     double share() const { return compared ? double(matching) / compared : 0.0; }
 };
-ShownPixels compareWithScreenshot(const QImage& screenshot, QWidget* widget, QRect shown,
-                                  int scale);
+// The widget (drawn once), then each of `parts` (widgets inside it) on its
+// own, compared with the screenshot where weston shows the widget.
+QList<ShownPixels> compareWithScreenshot(const QImage& screenshot, QWidget* widget,
+                                         const QList<QWidget*>& parts = {});
 
 }  // namespace vex::test
