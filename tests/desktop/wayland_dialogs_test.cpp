@@ -172,13 +172,6 @@ void expectAboveItsWindowWithTheKeyboard(QDialog* box, const QWidget* window,
     views = westonViews();
     EXPECT_LT(stackIndex(views, box), stackIndex(views, window)) << "the window came above its box when clicked";
 
-    // A click on the box's title bar gives it the keyboard in any case (on
-    // a busy machine it has been seen to lose it after the click behind);
-    // Return answers it.
-    const QRect boxRect = westonWindow(box->windowTitle()).rect;
-    ASSERT_TRUE(westonClick(QPoint(boxRect.center().x(), boxRect.top() + 6)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }, kBound))
-        << "a click on the box did not give it the keyboard";
     EXPECT_TRUE(westonInput({QStringLiteral("key"), QStringLiteral("Return")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, kBound))
         << "Return did not answer the box; the keyboard is in "

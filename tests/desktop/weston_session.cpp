@@ -122,6 +122,14 @@ bool WestonSession::start(int scale, const QString& config) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    // The X server's keyboard goes to weston's window itself, not to
+    // wherever the pointer is.
+    if (!westonInput({QStringLiteral("search"), QStringLiteral("--class"),
+                      QStringLiteral("Weston Compositor"), QStringLiteral("windowfocus"),
+                      QStringLiteral("--sync")})) {
+        setWestonSession(nullptr);
+        return fail(QStringLiteral("weston's window on the X server did not take the keyboard"));
+    }
     std::setlocale(LC_ALL, "");
     return true;
 }
