@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QResizeEvent>
 #include <QTabBar>
@@ -184,6 +185,15 @@ void MainWindow::runCommand(Command command) {
 }
 
 void MainWindow::placeInWorkArea(const QRect& workArea) {
+    // On Wayland a client knows neither the desktop's panels (Qt's work
+    // area is the whole screen) nor where the compositor puts its window:
+    // a window the size of the screen would reach under a panel or past the
+    // screen's edge. The compositor fills its work area with the window
+    // when asked to maximise it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+        return;
+    }
     // Until the window is framed only its client area can be placed; the
     // frame is fitted when the window first shows.
     setGeometry(workArea);

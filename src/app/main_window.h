@@ -134,7 +134,7 @@ class MainWindow : public QMainWindow {
     // Makes the view anew, while on, after the printer's profile changed.
     void remakeProofView();
     // Gives the window the work area: its frame, title bar included, where a
-    // window manager draws one.
+    // window manager draws one; on Wayland, the compositor's maximised window.
     void placeInWorkArea(const QRect& workArea);
     void fitFrameToWorkArea();
 

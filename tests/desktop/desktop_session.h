@@ -45,10 +45,12 @@ QString& desktopProblem();
 
 }  // namespace vex::test
 
-// Skips the test when this process has no desktop, or fails it when the
-// desktop is required (CI).
+// Skips the test when this process has no X desktop (it runs without one,
+// or on weston), or fails it when the desktop is required (CI).
 #define REQUIRE_DESKTOP()                                                            \
     do {                                                                             \
+        if (qEnvironmentVariableIntValue("VEXMIRA_WESTON_SCALE") != 0)               \
+            GTEST_SKIP() << "runs on X with openbox; this process runs on weston";   \
         if (!desktopProblem().isEmpty()) {                                           \
             if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                           \
                 FAIL() << "no desktop: " << desktopProblem().toStdString();          \
