@@ -51,7 +51,7 @@ constexpr int kBound = 10'000;
 // What the windows of this process are told: the transient parent each
 // had as it was shown (Qt's Wayland platform hands it to the compositor
 // when it makes the window a top-level, xdg_toplevel.set_parent, at that
-// moment and not later), and the window the keys reach.
+// moment and not later), and the last key a window got.
 class WindowEvents : public QObject {
   public:
     WindowEvents() { qApp->installEventFilter(this); }
@@ -61,11 +61,8 @@ class WindowEvents : public QObject {
     QWindow* parentAsShown(const QWidget* widget) const {
         return widget->windowHandle() ? parents_.value(widget->windowHandle()) : nullptr;
     }
-    // The window the last Shift key reached.
-    const QWindow* shiftReached() const { return shiftReached_; }
     // The last key that reached a window, as "Shift+Return".
     const QString& lastKey() const { return lastKey_; }
-    void forgetKeys() { shiftReached_ = nullptr; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -75,14 +72,12 @@ class WindowEvents : public QObject {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
             lastKey_ = QKeySequence(key->keyCombination()).toString();
-            if (key->key() == Qt::Key_Shift) shiftReached_ = window;
         }
         return false;
     }
 
   private:
     QHash<const QWindow*, QWindow*> parents_;
-    const QWindow* shiftReached_ = nullptr;
     QString lastKey_;
 };
 
@@ -122,18 +117,8 @@ int stackIndex(const QList<WestonView>& views, const QWidget* window) {
     return -1;
 }
 
-// A point of `window` that `box` does not cover, as weston shows them.
-std::optional<QPoint> uncoveredPoint(const QRect& window, const QRect& box) {
-    const QRect inner = window.adjusted(40, 60, -40, -40);
-    for (const QPoint p : {inner.bottomLeft(), inner.bottomRight(), inner.topLeft(), inner.topRight()})
-        if (!box.contains(p)) return p;
-    return std::nullopt;
-}
-
 // What weston shows of a box: above its window, drawn as it draws itself,
-// and given the keyboard; a click on the window behind it leaves it above
-// with the keyboard (weston keeps a box above its transient parent and
-// gives the box the focus when the window is clicked), and Return answers
+// and given the keyboard; and Return, sent through the compositor, answers
 // it with its default button.
 void expectAboveItsWindowWithTheKeyboard(QDialog* box, const QWidget* window,
                                          QWidget* expectedFocus, WindowEvents& events) {
@@ -146,7 +131,7 @@ void expectAboveItsWindowWithTheKeyboard(QDialog* box, const QWidget* window,
                                         : std::string("nothing"));
 
     // Above the window, and what weston shows at its place is the box.
-    QList<WestonView> views = westonViews();
+    const QList<WestonView> views = westonViews();
     EXPECT_GE(stackIndex(views, box), 0) << "weston does not show the box";
     EXPECT_LT(stackIndex(views, box), stackIndex(views, window)) << "the box is not above its window";
     ShownPixels shown;
@@ -158,19 +143,11 @@ void expectAboveItsWindowWithTheKeyboard(QDialog* box, const QWidget* window,
         kBound))
         << shown.matching << " of " << shown.compared << " pixels of the box are shown";
 
-    // The user clicks the window behind the box, then presses Shift: weston
-    // handles the two in turn, so once the key has come the click has been
-    // taken.
-    const std::optional<QPoint> behind = uncoveredPoint(westonWindow(window->windowTitle()).rect,
-                                                        westonWindow(box->windowTitle()).rect);
-    ASSERT_TRUE(behind.has_value()) << "the box covers its window";
-    events.forgetKeys();
-    ASSERT_TRUE(westonClick(*behind));
-    ASSERT_TRUE(westonInput({QStringLiteral("key"), QStringLiteral("shift")}));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return events.shiftReached() == box->windowHandle(); }, kBound))
-        << "after a click on the window the keys no longer reach the box";
-    views = westonViews();
-    EXPECT_LT(stackIndex(views, box), stackIndex(views, window)) << "the window came above its box when clicked";
+    // Not checked: where the keyboard goes after a click on the window
+    // behind the box. Weston 10 knows no dialog protocol; after such a click
+    // it gives the keyboard to the box or to the window behind it, depending
+    // on timing, and a Wayland client cannot take the keyboard back without
+    // an activation token.
 
     EXPECT_TRUE(westonInput({QStringLiteral("key"), QStringLiteral("Return")}));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !box->isVisible(); }, kBound))
