@@ -315,18 +315,29 @@ void MainWindow::onPrinterInfoClicked() {
 
 void MainWindow::onPrintSetupClicked() {
     setupOpened_ = true;
+    const QString before = context_.printer().PrinterName();
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
     UpdatePaperCaption();
     colorSamplePage_->paintColorSamples();
     if (auto* printArea = builtPage<PrintAreaPage>(PrintAreaTab)) printArea->paintPrintArea();
     showDeviceInfo();
-    showPrinterInUse();
+    showSetupResult(before);
 }
 
 void MainWindow::onPrinterNameClicked() {
     setupOpened_ = true;
+    const QString before = context_.printer().PrinterName();
     if (!context_.dialogs().printerSetup(context_.printer(), this)) return;
-    showPrinterInUse();
+    showSetupResult(before);
+}
+
+void MainWindow::showSetupResult(const QString& printerBefore) {
+    // Another printer chosen in the dialog is a printer change like any
+    // other (the proof view of the one before ends with it).
+    if (context_.printer().PrinterName() != printerBefore)
+        context_.printerChanged();
+    else
+        showPrinterInUse();
 }
 
 void MainWindow::showPrinterInUse() {

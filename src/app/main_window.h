@@ -119,6 +119,9 @@ class MainWindow : public QMainWindow {
     // Names the printer in use in the title and the menu-bar printer item,
     // and its paper in the paper caption.
     void showPrinterInUse();
+    // After the printer setup dialog's OK: what the printer then is, as a
+    // printer change when it is another than `printerBefore`.
+    void showSetupResult(const QString& printerBefore);
     void listenToPrinters();
     // Once the print system's first reading of its queues has ended (they
     // came, or the time limit passed): the default printer takes the PDF

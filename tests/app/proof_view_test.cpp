@@ -126,6 +126,29 @@ TEST_F(ProofViewTest, ToolbarButtonIsTheSameSwitchAsTheMenuItem) {
     EXPECT_FALSE(button->isChecked());
 }
 
+// The proof is of the printer it was made for: choosing another printer in
+// the printer setup dialog ends the view, and OK on the same printer keeps it.
+TEST_F(ProofViewTest, AnotherPrinterChosenInTheSetupDialogEndsTheView) {
+    turnOn();
+    fake.dialogs.setupConfirms = true;
+    fake.dialogs.setupAction = [](Printer&) {};
+    action("PrintSetup1")->trigger();
+    EXPECT_NE(window->proofView().active(), nullptr) << "the same printer keeps its proof";
+
+    for (const char* item : {"PrintSetup1", "MPrinterName"}) {
+        if (!window->proofView().active()) turnOn();
+        const QString before = fake.printer.PrinterName();
+        fake.dialogs.setupAction = [](Printer& printer) {
+            printer.SetPrinterIndex(printer.PrinterIndex() == 0 ? 1 : 0);
+        };
+        action(item)->trigger();
+        ASSERT_NE(fake.printer.PrinterName(), before) << item;
+        EXPECT_EQ(window->proofView().active(), nullptr) << item;
+        EXPECT_FALSE(action("MproofView")->isChecked()) << item;
+        EXPECT_FALSE(action("ToolButtonProof")->isChecked()) << item;
+    }
+}
+
 // The header line of the colour sample sheet as the window draws it now.
 QString headerOf(MainWindow& window) {
     test::RecordingCanvas canvas;
