@@ -6,7 +6,6 @@
 #include <variant>
 
 #include "colour_proof/colour_proof.h"
-#include "colour_proof/icc_profile.h"
 #include "platform/app_context.h"
 #include "platform/background_question.h"
 #include "platform/error_report.h"
@@ -23,10 +22,7 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
     if (proof_ || turningOn_) return;
     PrinterProfileQuery query;
     try {
-        query.queue = context_.printer().PrinterName();
-        query.colorMode = context_.printer().colorMode();
-        query.resolution = context_.printer().GetDeviceCaps(DeviceCap::LogPixelsX);
-        query.reportedProfiles = context_.printer().reportedProfilesQuestion();
+        query = profileQueryFor(context_.printer());
     } catch (...) {
         reportError(context_.dialogs(), std::current_exception(), window);
         return;

@@ -8,6 +8,7 @@
 #include "colour_proof/colord_profile.h"
 #include "colour_proof/icc_profile.h"
 #include "platform/error_report.h"
+#include "platform/printer.h"
 #include "platform/shown_text.h"
 
 namespace vex {
@@ -16,11 +17,6 @@ namespace {
 
 // The longest name of a printer's profile shown; a printer may give any.
 constexpr qsizetype kMaxShownName = 80;
-
-PrinterProfile fromFile(const QString& file, const QString& name, ProfileOrigin origin) {
-    IccProfile profile = loadPrinterProfile(file);
-    return PrinterProfile{std::move(profile.bytes), name, profile.description, file, origin, {}};
-}
 
 QString shownProfileName(const ReportedPrinterProfile& reported) {
     QString name = reported.name.trimmed();
@@ -58,6 +54,20 @@ std::optional<PrinterProfile> printersProfile(const PrinterProfileQuery& query, 
 
 }  // namespace
 
+PrinterProfileQuery profileQueryFor(const Printer& printer) {
+    PrinterProfileQuery query;
+    query.queue = printer.PrinterName();
+    query.colorMode = printer.colorMode();
+    query.resolution = printer.GetDeviceCaps(DeviceCap::LogPixelsX);
+    query.reportedProfiles = printer.reportedProfilesQuestion();
+    return query;
+}
+
+PrinterProfile printerProfileFromFile(const QString& file, const QString& name, ProfileOrigin origin) {
+    IccProfile profile = loadPrinterProfile(file);
+    return PrinterProfile{std::move(profile.bytes), name, profile.description, file, origin, {}};
+}
+
 QString genericCmykProfileFile() { return QStringLiteral("/usr/share/color/icc/ghostscript/default_cmyk.icc"); }
 
 QString genericCmykProfileName() { return QStringLiteral("汎用 CMYK（シミュレーション）"); }
@@ -76,12 +86,12 @@ std::optional<PrinterProfile> findPrinterOwnProfile(const PrinterProfileQuery& q
     if (!query.queue.isEmpty()) {
         if (const std::optional<QString> file = colordPrinterProfile(
                 query.queue, colordQualifiers(query.colorMode, query.mediaType, query.resolution), query.colordBus)) {
-            return fromFile(*file, shownText(QFileInfo(*file).fileName()), ProfileOrigin::Colord);
+            return printerProfileFromFile(*file, shownText(QFileInfo(*file).fileName()), ProfileOrigin::Colord);
         }
     }
     if (std::optional<PrinterProfile> own = printersProfile(query, skipped)) return own;
     if (!query.userFile.isEmpty()) {
-        return fromFile(query.userFile, shownText(QFileInfo(query.userFile).fileName()), ProfileOrigin::UserFile);
+        return printerProfileFromFile(query.userFile, shownText(QFileInfo(query.userFile).fileName()), ProfileOrigin::UserFile);
     }
     return std::nullopt;
 }
@@ -89,7 +99,7 @@ std::optional<PrinterProfile> findPrinterOwnProfile(const PrinterProfileQuery& q
 PrinterProfile findPrinterProfile(const PrinterProfileQuery& query) {
     QStringList skipped;
     std::optional<PrinterProfile> found = findPrinterOwnProfile(query, skipped);
-    if (!found) found = fromFile(genericCmykProfileFile(), genericCmykProfileName(), ProfileOrigin::Generic);
+    if (!found) found = printerProfileFromFile(genericCmykProfileFile(), genericCmykProfileName(), ProfileOrigin::Generic);
     found->skipped = skipped;
     return *found;
 }

@@ -11,6 +11,8 @@
 
 namespace vex {
 
+class Printer;
+
 // Where a printer profile came from.
 enum class ProfileOrigin {
     Colord,    // colord's profile for the print queue
@@ -31,6 +33,11 @@ struct PrinterProfileQuery {
     QString userFile;    // the file the user chose for this printer, if any
     QString colordBus;   // for tests: the D-Bus address colord answers on
 };
+
+// The query for the current printer of `printer`: its queue, colour mode,
+// resolution and the question for the profiles it names itself. Throws
+// PrinterError when the printer cannot tell.
+PrinterProfileQuery profileQueryFor(const Printer& printer);
 
 // A printer profile found for a printer, checked (an ICC output profile
 // LittleCMS reads), with where it came from.
@@ -54,6 +61,10 @@ QString genericCmykProfileFile();
 QString genericCmykProfileName();
 // Where the profile came from, as the information page and the header say.
 QString originText(ProfileOrigin origin);
+
+// The printer profile in `file`, named `name`; throws ProfileError, naming
+// the file and why, when it is no printer's profile.
+PrinterProfile printerProfileFromFile(const QString& file, const QString& name, ProfileOrigin origin);
 
 // The printer's own profile, the first of: colord's for the queue, the
 // first usable one the printer names, the file the user chose. Nothing

@@ -1,11 +1,27 @@
 #include "colour_proof/proof_canvas.h"
 
 #include <QColor>
+#include <cstdint>
 
 #include "platform/app_context.h"
 #include "platform/system_colors.h"
 
 namespace vex {
+
+namespace {
+
+// The RGB value a colour is drawn in: a system colour is what the platform
+// shows for it. Values that stand for no colour (clNone, clDefault) stay
+// as they are.
+TColor drawnColour(TColor color) {
+    if (!isSystemColor(color)) return color;
+    const QColor shown = toQColor(color);
+    return rgbColor(shown.red(), shown.green(), shown.blue());
+}
+
+bool isNoColour(TColor color) { return (static_cast<std::uint32_t>(color) & 0xFF000000u) != 0; }
+
+}  // namespace
 
 ProofCanvas::ProofCanvas(Canvas& inner, ColourProof& proof, bool gamutMarks)
     : inner_(inner), proof_(proof), gamutMarks_(gamutMarks) {
@@ -25,15 +41,9 @@ TColor ProofCanvas::proofed(TColor color, Memo& memo) {
 }
 
 TColor ProofCanvas::proofed(TColor color) {
-    // A system colour is what the platform shows for it; the proof turns
-    // that.
-    if (isSystemColor(color)) {
-        const QColor shown = toQColor(color);
-        color = rgbColor(shown.red(), shown.green(), shown.blue());
-    }
-    // Values that stand for no colour (clNone, clDefault) pass unchanged.
-    if ((static_cast<std::uint32_t>(color) & 0xFF000000u) != 0) return color;
-    return proof_.proof(color);
+    // The proof turns what is drawn; no colour passes unchanged.
+    color = drawnColour(color);
+    return isNoColour(color) ? color : proof_.proof(color);
 }
 
 void ProofCanvas::pass() {
@@ -68,12 +78,8 @@ void ProofCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 
 void ProofCanvas::markOutOfGamut(int x1, int y1, int x2, int y2) {
     if (brush.style == BrushStyle::Clear) return;
-    TColor color = brush.color;
-    if (isSystemColor(color)) {
-        const QColor shown = toQColor(color);
-        color = rgbColor(shown.red(), shown.green(), shown.blue());
-    }
-    if ((static_cast<std::uint32_t>(color) & 0xFF000000u) != 0 || proof_.of(color).inGamut) return;
+    const TColor color = drawnColour(brush.color);
+    if (isNoColour(color) || proof_.of(color).inGamut) return;
     // A frame around the swatch, outside it: the colour itself stays whole.
     const CanvasPen savedPen = inner_.pen;
     const CanvasBrush savedBrush = inner_.brush;

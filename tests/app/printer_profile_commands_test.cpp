@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -17,6 +16,7 @@
 #include "colour_proof/printer_profile_source.h"
 #include "device/device_info_page.h"
 #include "support/fake_platform.h"
+#include "support/test_files.h"
 #include "support/test_profiles.h"
 
 namespace vex {
@@ -35,9 +35,7 @@ class PrinterProfileCommands : public ::testing::Test {
     QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
     QString write(const char* name, const QByteArray& bytes) {
         const QString file = dir.filePath(QString::fromLatin1(name));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
+        EXPECT_TRUE(test::writeTestFile(file, bytes)) << name;
         return file;
     }
     QString chosenFor(const QString& printer) { return window->proofView().chosenProfiles().fileFor(printer); }

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QTabWidget>
-#include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +18,7 @@
 #include "colour_proof/proof_canvas.h"
 #include "support/fake_platform.h"
 #include "support/recording_canvas.h"
+#include "support/test_files.h"
 #include "support/test_profiles.h"
 #include "widgets/column_list_box.h"
 #include "widgets/paint_box.h"
@@ -193,10 +193,7 @@ TEST_F(ProofViewTest, GamutMarksFrameAnOutOfGamutSwatchAndKeepItsColour) {
 TEST_F(ProofViewTest, AProfileThatCannotBeReadIsReportedAndTheViewStaysOff) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printer.icc"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("not a profile");
-    out.close();
+    ASSERT_TRUE(test::writeTestFile(file, "not a profile"));
     // A file chosen for the printer once, that is no profile now.
     window->proofView().chosenProfiles().remember(fake.printer.PrinterName(), file);
 

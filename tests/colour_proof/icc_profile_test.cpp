@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 
+#include "support/test_files.h"
 #include "support/test_profiles.h"
 
 namespace vex {
@@ -29,9 +29,7 @@ TEST_P(BadProfileFile, IsRefusedWithTheFileAndTheReason) {
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("printer.icc"));
     if (const std::optional<QByteArray> content = GetParam().content()) {
-        QFile out(file);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(*content);
+        ASSERT_TRUE(test::writeTestFile(file, *content));
     }
     try {
         loadPrinterProfile(file);
@@ -71,10 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrinterProfile, AnOutputProfileIsAccepted) {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("printer.icc"));
-    QFile out(file);
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write(test::sRgbPrinterProfileBytes());
-    out.close();
+    ASSERT_TRUE(test::writeTestFile(file, test::sRgbPrinterProfileBytes()));
     const IccProfile profile = loadPrinterProfile(file);
     EXPECT_EQ(profile.bytes, test::sRgbPrinterProfileBytes());
     EXPECT_FALSE(profile.description.isEmpty());

@@ -39,21 +39,26 @@ bool DesktopSession::fail(const QString& why) {
     return false;
 }
 
-bool DesktopSession::start(const QString& openboxConfig) {
-    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
-    if (xvfb.isEmpty()) return fail(QStringLiteral("Xvfb is not installed (scripts/install-deps)"));
-    if (openbox.isEmpty())
-        return fail(QStringLiteral("openbox is not installed (scripts/install-deps)"));
-    for (const char* tool : {"xprop", "xwininfo", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            return fail(QStringLiteral("%1 is not installed (scripts/install-deps)")
-                            .arg(QString::fromLatin1(tool)));
+QString missingDesktopPart(const QStringList& programs) {
+    for (const QString& program : programs) {
+        if (QStandardPaths::findExecutable(program).isEmpty())
+            return QStringLiteral("%1 is not installed (scripts/install-deps)").arg(program);
     }
     if (!std::setlocale(LC_ALL, desktopLocale().constData()))
-        return fail(QStringLiteral("the locale %1 is not generated (scripts/install-deps)")
-                        .arg(QString::fromLatin1(desktopLocale())));
+        return QStringLiteral("the locale %1 is not generated (scripts/install-deps)")
+            .arg(QString::fromLatin1(desktopLocale()));
     std::setlocale(LC_ALL, "C");
+    return {};
+}
+
+bool DesktopSession::start(const QString& openboxConfig) {
+    if (const QString missing = missingDesktopPart({QStringLiteral("Xvfb"), QStringLiteral("openbox"),
+                                                    QStringLiteral("xprop"), QStringLiteral("xwininfo"),
+                                                    QStringLiteral("xdotool")});
+        !missing.isEmpty())
+        return fail(missing);
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
 
     // On a loaded machine the window manager has been seen to end as it
     // started (once, in a sanitizer run beside other work); a fresh server

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace vex::test {
 
@@ -39,11 +40,28 @@ class DesktopSession {
 // Japanese user's session.
 QByteArray desktopLocale();
 
+// Why a desktop made of `programs` cannot start here: the first of them
+// that is not installed, or the desktop's locale not generated. Empty when
+// nothing is missing.
+QString missingDesktopPart(const QStringList& programs);
+
 // Set when this process runs without its desktop; each desktop test then
 // skips with this reason, or fails when VEXMIRA_REQUIRE_DESKTOP=1.
 QString& desktopProblem();
 
 }  // namespace vex::test
+
+// Skips the test when this process's desktop (`what`: "desktop",
+// "weston") did not start, or fails it when the desktop is required (CI).
+#define REQUIRE_STARTED_DESKTOP(what)                                                \
+    do {                                                                             \
+        if (!desktopProblem().isEmpty()) {                                           \
+            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                           \
+                FAIL() << "no " what ": " << desktopProblem().toStdString();         \
+            GTEST_SKIP() << "no " what " (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): "\
+                         << desktopProblem().toStdString();                          \
+        }                                                                            \
+    } while (false)
 
 // Skips the test when this process has no X desktop (it runs without one,
 // or on weston), or fails it when the desktop is required (CI).
@@ -51,11 +69,5 @@ QString& desktopProblem();
     do {                                                                             \
         if (qEnvironmentVariableIntValue("VEXMIRA_WESTON_SCALE") != 0)               \
             GTEST_SKIP() << "runs on X with openbox; this process runs on weston";   \
-        if (!desktopProblem().isEmpty()) {                                           \
-            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                           \
-                FAIL() << "no desktop: " << desktopProblem().toStdString();          \
-            GTEST_SKIP() << "no desktop (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): " \
-                         << desktopProblem().toStdString();                          \
-        }                                                                            \
+        REQUIRE_STARTED_DESKTOP("desktop");                                          \
     } while (false)
-

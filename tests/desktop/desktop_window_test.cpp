@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -14,7 +13,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -22,6 +20,7 @@
 #include "app/main_window.h"
 #include "app/progress_dialog.h"
 #include "desktop/desktop_session.h"
+#include "desktop/modal_box.h"
 #include "desktop/x_properties.h"
 #include "platform/locale_format.h"
 #include "platform/qt_dialogs.h"
@@ -51,33 +50,6 @@ bool onTopAndFocused(XWindow window) {
                    xActiveWindow() == window;
         },
         kBound);
-}
-
-// Runs `check` on the next modal box once it shows, from inside the box's
-// own event loop. A box the check leaves open is closed (and the test
-// fails), so that a failing check cannot hang the test.
-void onNextModalBox(const std::function<void(QWidget*)>& check) {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        QWidget* box = QApplication::activeModalWidget();
-        const bool shown = box && box->isVisible();
-        if (!shown && clock->elapsed() < kBound) return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (!shown) {
-            ADD_FAILURE() << "no modal box showed";
-            return;
-        }
-        check(box);
-        if (QApplication::activeModalWidget() == box) {
-            ADD_FAILURE() << "the box was still open after the check";
-            if (auto* dialog = qobject_cast<QDialog*>(box)) dialog->reject();
-        }
-    });
-    timer->start(20);
 }
 
 class DesktopWindowTest : public ::testing::Test {
@@ -124,7 +96,7 @@ TEST_F(DesktopWindowTest, WindowTitlesAreExactlyTheProgramsOwn) {
     onNextModalBox([&](QWidget* box) {
         setupTitle = xText(xWindowOf(box), "_NET_WM_NAME");
         qobject_cast<QDialog*>(box)->reject();
-    });
+    }, kBound);
     EXPECT_FALSE(dialogs.printerSetup(printer, window.get()));
     EXPECT_EQ(setupTitle, QStringLiteral("印刷設定"));
 }
@@ -170,7 +142,7 @@ TEST_F(DesktopWindowTest, BoxesDuringAPrintOpenAboveTheProgressDialogAndCancelEn
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, kBound))
                 << "the typed name did not close the prompt";
-        });
+        }, kBound);
         FileDialogSettings settings;
         settings.title = QStringLiteral("PDFファイルへの印刷");
         settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf|すべて(*.*)|*.*");
@@ -186,7 +158,7 @@ TEST_F(DesktopWindowTest, BoxesDuringAPrintOpenAboveTheProgressDialogAndCancelEn
             xdotool({QStringLiteral("key"), QStringLiteral("Return")});
             EXPECT_TRUE(QTest::qWaitFor([box] { return !box->isVisible(); }, kBound))
                 << "Return did not close the busy message";
-        });
+        }, kBound);
         action("Print1")->trigger();
 
         // Cancel, clicked through the server as the user clicks it.

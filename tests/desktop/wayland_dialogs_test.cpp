@@ -16,18 +16,15 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -36,6 +33,7 @@
 #include "app/main_window.h"
 #include "app/progress_dialog.h"
 #include "desktop/desktop_session.h"
+#include "desktop/modal_box.h"
 #include "desktop/weston_picture.h"
 #include "desktop/weston_session.h"
 #include "platform/qt_dialogs.h"
@@ -81,34 +79,6 @@ class WindowEvents : public QObject {
     QString lastKey_;
 };
 
-// Runs `check` on the next modal box once it shows, from inside the box's
-// own event loop. A box the check leaves open is closed (and the test
-// fails), so that a failing check cannot hang the test.
-void onNextModalBox(const std::function<void(QDialog*)>& check) {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, check] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool shown = box && box->isVisible();
-        if (!shown && clock->elapsed() < kBound) return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        if (!shown) {
-            ADD_FAILURE() << "no modal box showed";
-            return;
-        }
-        const QPointer<QDialog> open(box);
-        check(box);
-        if (open && open->isVisible()) {
-            ADD_FAILURE() << "the box was still open after the check";
-            open->reject();
-        }
-    });
-    timer->start(20);
-}
-
 // The index of a window of this process in weston's stack (0 the top), -1
 // when weston does not show it.
 int stackIndex(const QList<WestonView>& views, const QWidget* window) {
@@ -120,7 +90,7 @@ int stackIndex(const QList<WestonView>& views, const QWidget* window) {
 // What weston shows of a box: above its window, drawn as it draws itself,
 // and given the keyboard; and Return, sent through the compositor, answers
 // it with its default button.
-void expectAboveItsWindowWithTheKeyboard(QDialog* box, const QWidget* window,
+void expectAboveItsWindowWithTheKeyboard(QWidget* box, const QWidget* window,
                                          QWidget* expectedFocus, WindowEvents& events) {
     EXPECT_EQ(events.parentAsShown(box), window->windowHandle()) << "not the window's box as it showed";
     EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == box->windowHandle(); }, kBound))
@@ -194,11 +164,11 @@ class WaylandDialogs : public ::testing::Test {
 // The About box, with the keyboard on its OK button.
 TEST_F(WaylandDialogs, TheAboutBoxOpensAboveTheWindowWithTheKeyboard) {
     bool checked = false;
-    onNextModalBox([&](QDialog* box) {
+    onNextModalBox([&](QWidget* box) {
         expectAboveItsWindowWithTheKeyboard(box, window.get(),
                                             box->findChild<QWidget*>(QStringLiteral("OKButton")), events);
         checked = true;
-    });
+    }, kBound);
     run("About1");
     EXPECT_TRUE(checked);
 }
@@ -207,11 +177,11 @@ TEST_F(WaylandDialogs, TheAboutBoxOpensAboveTheWindowWithTheKeyboard) {
 // confirms it.
 TEST_F(WaylandDialogs, ThePrinterSetupOpensAboveTheWindowWithTheKeyboard) {
     bool checked = false;
-    onNextModalBox([&](QDialog* box) {
+    onNextModalBox([&](QWidget* box) {
         expectAboveItsWindowWithTheKeyboard(box, window.get(),
                                             box->findChild<QWidget*>(QStringLiteral("PrinterName")), events);
         checked = true;
-    });
+    }, kBound);
     run("PrintSetup1");
     EXPECT_TRUE(checked);
 }
@@ -221,12 +191,12 @@ TEST_F(WaylandDialogs, ThePrinterSetupOpensAboveTheWindowWithTheKeyboard) {
 TEST_F(WaylandDialogs, AnErrorReportOpensAboveTheWindowWithTheKeyboard) {
     printer.refuseBegin = true;
     bool checked = false;
-    onNextModalBox([&](QDialog* box) {
+    onNextModalBox([&](QWidget* box) {
         auto* message = qobject_cast<QMessageBox*>(box);
         ASSERT_NE(message, nullptr);
         expectAboveItsWindowWithTheKeyboard(box, window.get(), message->button(QMessageBox::Ok), events);
         checked = true;
-    });
+    }, kBound);
     run("Print1");
     EXPECT_TRUE(checked);
     EXPECT_EQ(dialogs.errors.size(), 1);
@@ -268,7 +238,7 @@ TEST(WaylandPrint, TheFilePromptOpensAboveTheProgressDialogWhoseCancelEndsTheJob
                                     kBound))
             << "the compositor did not give the progress dialog the keyboard";
 
-        onNextModalBox([&](QDialog* prompt) {
+        onNextModalBox([&](QWidget* prompt) {
             EXPECT_EQ(events.parentAsShown(prompt), progress->windowHandle())
                 << "the prompt is not the progress dialog's as it showed";
             EXPECT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == prompt->windowHandle(); },
@@ -301,7 +271,7 @@ TEST(WaylandPrint, TheFilePromptOpensAboveTheProgressDialogWhoseCancelEndsTheJob
             EXPECT_TRUE(westonInput({QStringLiteral("key"), QStringLiteral("Return")}));
             EXPECT_TRUE(QTest::qWaitFor([&] { return !prompt->isVisible(); }, kBound))
                 << "Return did not answer the prompt";
-        });
+        }, kBound);
         FileDialogSettings settings;
         settings.title = QStringLiteral("PDFファイルへの印刷");
         settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf|すべて(*.*)|*.*");

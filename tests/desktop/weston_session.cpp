@@ -61,19 +61,13 @@ bool WestonSession::fail(const QString& why) {
 
 bool WestonSession::start(int scale, const QString& config) {
     scale_ = scale;
+    if (const QString missing = missingDesktopPart({QStringLiteral("Xvfb"), QStringLiteral("weston"),
+                                                    QStringLiteral("weston-screenshooter"),
+                                                    QStringLiteral("weston-debug"), QStringLiteral("xdotool")});
+        !missing.isEmpty())
+        return fail(missing);
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
-    if (xvfb.isEmpty()) return fail(QStringLiteral("Xvfb is not installed (scripts/install-deps)"));
-    if (weston.isEmpty()) return fail(QStringLiteral("weston is not installed (scripts/install-deps)"));
-    for (const char* tool : {"weston-screenshooter", "weston-debug", "xdotool"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
-            return fail(QStringLiteral("%1 is not installed (scripts/install-deps)")
-                            .arg(QString::fromLatin1(tool)));
-    }
-    if (!std::setlocale(LC_ALL, desktopLocale().constData()))
-        return fail(QStringLiteral("the locale %1 is not generated (scripts/install-deps)")
-                        .arg(QString::fromLatin1(desktopLocale())));
-    std::setlocale(LC_ALL, "C");
 
     runtime_ = std::make_unique<QTemporaryDir>();
     if (!runtime_->isValid() || !QFile::setPermissions(runtime_->path(), QFile::ReadOwner |

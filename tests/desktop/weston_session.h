@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "desktop/desktop_session.h"
+
 namespace vex::test {
 
 // A window as weston shows it: the compositor's own view of it.
@@ -82,14 +84,9 @@ bool westonClick(QPoint point);
 
 // Skips the test when this process does not run on weston, or fails it
 // when weston is missing and the desktop is required (CI).
-#define REQUIRE_WESTON()                                                                   \
-    do {                                                                                   \
-        if (westonScaleAsked() == 0)                                                       \
+#define REQUIRE_WESTON()                                                                     \
+    do {                                                                                     \
+        if (westonScaleAsked() == 0)                                                         \
             GTEST_SKIP() << "runs on weston: VEXMIRA_WESTON_SCALE names the output's scale"; \
-        if (!desktopProblem().isEmpty()) {                                                 \
-            if (qgetenv("VEXMIRA_REQUIRE_DESKTOP") == "1")                                 \
-                FAIL() << "no weston: " << desktopProblem().toStdString();                \
-            GTEST_SKIP() << "no weston (VEXMIRA_REQUIRE_DESKTOP=1 fails instead): "       \
-                         << desktopProblem().toStdString();                                \
-        }                                                                                  \
+        REQUIRE_STARTED_DESKTOP("weston");                                                   \
     } while (false)

@@ -11,7 +11,6 @@
 #include "colour_proof/chosen_profiles.h"
 #include "colour_proof/colord_profile.h"
 #include "colour_proof/colour_proof.h"
-#include "colour_proof/icc_profile.h"
 #include "colour_proof/printer_profile_source.h"
 #include "platform/app_context.h"
 #include "platform/error.h"
@@ -22,27 +21,13 @@ namespace vex {
 
 namespace {
 
-// The proof with what it was made from, for the comment lines.
-struct ChosenProfile {
-    QByteArray bytes;
-    QString name;
-    QString source;  // the file, or the address the printer named
-};
-
-ChosenProfile fromFile(const QString& file, const QString& name) {
-    return {loadPrinterProfile(file).bytes, name, QDir::toNativeSeparators(file)};
-}
-
-ChosenProfile chooseProfile(const QString& proof, Printer& printer) {
-    if (proof == QLatin1String("generic")) return fromFile(genericCmykProfileFile(), genericCmykProfileName());
-    if (proof != QLatin1String("printer")) return fromFile(proof, QFileInfo(proof).fileName());
-    const QString queue = printer.PrinterName();
-    PrinterProfileQuery query;
-    query.queue = queue;
-    query.colorMode = printer.colorMode();
-    query.resolution = printer.GetDeviceCaps(DeviceCap::LogPixelsX);
-    query.reportedProfiles = printer.reportedProfilesQuestion();
-    query.userFile = ChosenProfiles().fileFor(queue);
+PrinterProfile chooseProfile(const QString& proof, Printer& printer) {
+    if (proof == QLatin1String("generic"))
+        return printerProfileFromFile(genericCmykProfileFile(), genericCmykProfileName(), ProfileOrigin::Generic);
+    if (proof != QLatin1String("printer"))
+        return printerProfileFromFile(proof, QFileInfo(proof).fileName(), ProfileOrigin::UserFile);
+    PrinterProfileQuery query = profileQueryFor(printer);
+    query.userFile = ChosenProfiles().fileFor(query.queue);
     QStringList skipped;
     const std::optional<PrinterProfile> own = findPrinterOwnProfile(query, skipped);
     if (!own) {
@@ -50,10 +35,16 @@ ChosenProfile chooseProfile(const QString& proof, Printer& printer) {
                           ? QStringLiteral("colord にもプリンタ自身にもプロファイルがなく、このプリンタに選んだファイルもありません")
                           : QStringLiteral("この版は colord に問い合わせられず、プリンタ自身にもプロファイルがなく、このプリンタに選んだファイルもありません");
         if (!skipped.isEmpty()) why += QStringLiteral("（%1）").arg(skipped.join(QStringLiteral("; ")));
-        throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(queue, why));
+        throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(query.queue, why));
     }
-    return {own->bytes, own->name, own->origin == ProfileOrigin::Printer ? own->source
-                                                                          : QDir::toNativeSeparators(own->source)};
+    return *own;
+}
+
+// Where the profile came from, for the comment lines: a file as the
+// system writes its path, an address as the printer gave it.
+QString sourceText(const PrinterProfile& profile) {
+    return shownText(profile.origin == ProfileOrigin::Printer ? profile.source
+                                                              : QDir::toNativeSeparators(profile.source));
 }
 
 QString hexColour(TColor color) {
@@ -64,7 +55,7 @@ QString hexColour(TColor color) {
         .toUpper();
 }
 
-std::unique_ptr<ColourProof> makeProof(const ChosenProfile& chosen, ProofSettings settings) {
+std::unique_ptr<ColourProof> makeProof(const PrinterProfile& chosen, ProofSettings settings) {
     return std::make_unique<ColourProof>(chosen.bytes, QByteArray(), settings, chosen.name);
 }
 
@@ -76,7 +67,7 @@ std::unique_ptr<ColourProof> commandLineProof(const CommandLine& commandLine, Pr
 }
 
 void writeGamutCommand(AppContext& context, const CommandLine& commandLine) {
-    const ChosenProfile chosen = chooseProfile(commandLine.proof().value_or(QString()), context.printer());
+    const PrinterProfile chosen = chooseProfile(commandLine.proof().value_or(QString()), context.printer());
     const std::unique_ptr<ColourProof> proof = makeProof(chosen, commandLine.proofSettings());
 
     const CliSheet& sheet = commandLine.sheet();
@@ -88,7 +79,7 @@ void writeGamutCommand(AppContext& context, const CommandLine& commandLine) {
     const ProofSettings settings = commandLine.proofSettings();
     QString text = QStringLiteral("# sheet: %1\n# profile: %2 (%3)\n# intent: %4, black point compensation: %5\n"
                                   "# colour\tRGB\tproof\tdE2000\tgamut\n")
-                       .arg(sheet.name, chosen.name, shownText(chosen.source), intentWord(settings.intent),
+                       .arg(sheet.name, chosen.name, sourceText(chosen), intentWord(settings.intent),
                             settings.blackPointCompensation ? QStringLiteral("on") : QStringLiteral("off"));
     for (const TColor color : collector.colours()) {
         const ProofedColour& proofed = proof->of(color);

@@ -19,6 +19,7 @@
 #include "support/pdf_raster.h"
 #include "support/program_arguments.h"
 #include "support/program_run.h"
+#include "support/test_files.h"
 #include "support/test_profiles.h"
 
 namespace vex {
@@ -79,9 +80,7 @@ class ProofProgram : public ::testing::Test {
     }
     QString write(const char* name, const QByteArray& bytes) {
         const QString file = dir.filePath(QString::fromLatin1(name));
-        QFile out(file);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(bytes);
+        EXPECT_TRUE(test::writeTestFile(file, bytes)) << name;
         return file;
     }
     // The lines that are not comments, each split at its tabs.
@@ -196,10 +195,8 @@ TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
 TEST_F(ProofProgram, PrinterTakesTheFileChosenForThePrinter) {
     const QString chosen = write("chosen.icc", test::sRgbPrinterProfileBytes());
     ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("config/Vexmira"))));
-    QFile settings(dir.filePath(QStringLiteral("config/Vexmira/printer-profiles")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write(formatProfileChoices({{QStringLiteral("PDF"), chosen}}));
-    settings.close();
+    ASSERT_TRUE(test::writeTestFile(dir.filePath(QStringLiteral("config/Vexmira/printer-profiles")),
+                                    formatProfileChoices({{QStringLiteral("PDF"), chosen}})));
     const test::ProgramRun result = run(arguments({"--proof", "printer", "--gamut", "--printer", "PDF"}).mid(1));
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.contains(QStringLiteral("# profile: chosen.icc (%1)\n").arg(QDir::toNativeSeparators(chosen)).toUtf8()))
