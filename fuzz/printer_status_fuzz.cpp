@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "platform/printer_status.h"
+#include "printing/printer_status_reading.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "printing/printer_status_names.h"
 #include "platform/shown_text.h"
 #include "widgets/supply_bar.h"
+#include "printing/printer_status_reading.h"
 
 namespace vex {
 

@@ -102,6 +102,8 @@ struct BadChoice {
     const char16_t* reason;
 };
 
+void PrintTo(const BadChoice& row, std::ostream* out) { *out << row.name; }
+
 class BadPrinterProfileChoice : public PrinterProfileCommands, public ::testing::WithParamInterface<BadChoice> {};
 
 TEST_P(BadPrinterProfileChoice, IsReportedAndTheEarlierChoiceStays) {

@@ -33,6 +33,9 @@ struct BadLine {
     QByteArray line;
 };
 
+// Rows print as their names in the test list, not as their bytes.
+void PrintTo(const BadLine& row, std::ostream* out) { *out << row.name; }
+
 class DamagedChoices : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(DamagedChoices, ALineThatDoesNotReadIsPassedOverAndTheOthersKept) {

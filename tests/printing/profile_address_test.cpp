@@ -18,6 +18,8 @@ struct AddressRow {
     const char16_t* refused;
 };
 
+void PrintTo(const AddressRow& row, std::ostream* out) { *out << row.name; }
+
 class ProfileAddresses : public ::testing::TestWithParam<AddressRow> {};
 
 TEST_P(ProfileAddresses, AreFetchedOnlyFromThePrintersHostOverHttp) {

@@ -7,6 +7,7 @@
 #include "printing/print_system_wait.h"
 #include "platform/printer.h"
 #include "platform/shown_text.h"
+#include "printing/printer_status_reading.h"
 
 namespace vex {
 

@@ -19,7 +19,7 @@
 #include "printing/network_presence.h"
 #include "printing/print_queue.h"
 #include "printing/print_system_reason.h"
-#include "platform/printer_status.h"
+#include "printing/printer_status_reading.h"
 #include "printing/print_system_wait.h"
 
 namespace vex::print_queue {

@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "platform/error.h"
-#include "platform/printer_status.h"
+#include "printing/printer_status_reading.h"
 #include "printing/cups/connection_deadline.h"
 #include "printing/cups/cups_access.h"
 #include "printing/cups/cups_library.h"

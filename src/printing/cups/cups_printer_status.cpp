@@ -10,6 +10,7 @@
 #include "printing/cups/cups_library.h"
 #include "printing/print_queue.h"
 #include "printing/printer_status_query.h"
+#include "printing/printer_status_reading.h"
 
 namespace vex::print_queue {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/printer_status.h"
+#include "printing/printer_status_reading.h"
 #include "printing/printer_status_names.h"
 
 namespace vex {

@@ -1,4 +1,4 @@
-#include "platform/printer_status.h"
+#include "printing/printer_status_reading.h"
 
 #include <QHash>
 #include <QRegularExpression>
