@@ -112,6 +112,10 @@ void DocumentProxy::forward(int client) {
         pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
         if (::poll(fds, 2, kLookMs) <= 0) continue;
         if (fds[1].revents) {
+            if (fault_ == Fault::DropAnswer && documentPassed >= 0) {
+                faulted_ = true;
+                break;
+            }
             const ssize_t got = ::recv(server, buffer, sizeof buffer, 0);
             if (got <= 0 || !sendAll(client, buffer, got)) break;
         }
@@ -126,10 +130,14 @@ void DocumentProxy::forward(int client) {
                 const qsizetype start = at - carry.size();  // negative: begun in the last piece
                 documentPassed = std::max<qsizetype>(0, -start);
                 const qsizetype begin = std::max<qsizetype>(0, start);
-                pass = std::clamp<qsizetype>(begin + after_ - documentPassed, begin, piece.size());
+                pass = fault_ == Fault::DropAnswer
+                           ? piece.size()
+                           : std::clamp<qsizetype>(begin + after_ - documentPassed, begin, piece.size());
                 documentPassed += pass - begin;
             }
             carry = piece.right(marker_.size() - 1);
+        } else if (fault_ == Fault::DropAnswer) {
+            documentPassed += pass;
         } else {
             pass = std::clamp<qsizetype>(after_ - documentPassed, 0, piece.size());
             documentPassed += pass;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -557,7 +558,7 @@ bool connectionLost(ipp_status_t status) {
 // where libcups gives none (a success code, or no text).
 QString reasonOr(const cups_library::Functions& f, const QString& known) {
     const QString reason = lastCupsError(f).trimmed();
-    if (succeeded(f.lastError()) || reason.isEmpty() || reason.startsWith(QLatin1String("Success")))
+    if (succeeded(f.lastError()) || reason.isEmpty() || saysSuccess(QString::fromUtf8(f.lastErrorString())))
         return known;
     return reason;
 }
@@ -577,6 +578,70 @@ bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId,
         if (succeeded(status) || status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_POSSIBLE)
             return true;
         if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return false;
+        std::this_thread::sleep_for(kWithdrawRetry);
+    }
+}
+
+// The jobs of `dest` that wait for their first document ("job-incoming"),
+// named `title` and made by this user: a job whose creation was asked for
+// but whose answer never came is among them, its number unknown. Nothing
+// when the print system cannot be asked before `until`.
+std::optional<QList<int>> incomingJobs(const cups_library::Functions& f, const cups_dest_t& dest,
+                                       const QByteArray& title, Clock::time_point until) {
+    const Watch watch{nullptr, until, false};
+    const QByteArray uri = destOption(f, dest, "printer-uri-supported").toUtf8();
+    const char* user = f.user();
+    for (;;) {
+        ipp_t* response = nullptr;
+        ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        {
+            const JobConnection connection(f, watch);
+            if (connection.http()) {
+                ipp_t* request = f.ippNewRequest(IPP_OP_GET_JOBS);
+                f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+                f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+                f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+                static const char* const wanted[] = {"job-id", "job-name", "job-originating-user-name",
+                                                     "job-state-reasons"};
+                f.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                                static_cast<int>(std::size(wanted)), nullptr, wanted);
+                response = f.doRequest(connection.http(), request, "/");  // takes the request
+                status = f.lastError();
+            }
+        }
+        if (response && succeeded(status)) {
+            QList<int> jobs;
+            int id = 0;
+            bool named = false, ours = false, incoming = false;
+            const auto endOfJob = [&] {
+                if (id > 0 && named && ours && incoming) jobs << id;
+                id = 0;
+                named = ours = incoming = false;
+            };
+            for (ipp_attribute_t* attr = f.ippFirstAttribute(response); attr; attr = f.ippNextAttribute(response)) {
+                const char* name = f.ippGetName(attr);
+                if (!name) {  // the separator between two jobs
+                    endOfJob();
+                    continue;
+                }
+                const QByteArray key(name);
+                const char* text = f.ippGetString(attr, 0, nullptr);
+                if (key == "job-id") id = f.ippGetInteger(attr, 0);
+                if (key == "job-name") named = text && title == text;
+                if (key == "job-originating-user-name") ours = text && user && qstrcmp(text, user) == 0;
+                if (key == "job-state-reasons") {
+                    for (int i = 0; i < f.ippGetCount(attr); ++i) {
+                        const char* reason = f.ippGetString(attr, i, nullptr);
+                        if (reason && qstrcmp(reason, "job-incoming") == 0) incoming = true;
+                    }
+                }
+            }
+            endOfJob();
+            f.ippDelete(response);
+            return jobs;
+        }
+        if (response) f.ippDelete(response);
+        if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return std::nullopt;
         std::this_thread::sleep_for(kWithdrawRetry);
     }
 }
@@ -644,10 +709,27 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     }
     const QByteArray jobTitle = title.toUtf8();
     int jobId = 0;
-    if (!succeeded(f.createDestJob(connection.http(), destination.dest(), destination.info(), &jobId,
-                                   jobTitle.constData(), options.count(), options.options())) ||
-        jobId <= 0) {
-        failPrint(reasonOr(f, silentOrClosed()));
+    const ipp_status_t created = f.createDestJob(connection.http(), destination.dest(), destination.info(), &jobId,
+                                                 jobTitle.constData(), options.count(), options.options());
+    if (!succeeded(created) || jobId <= 0) {
+        const QString reason = reasonOr(f, silentOrClosed());
+        // Refused by the print system: no job was made.
+        if (!connectionLost(created) && !watch.late()) failPrint(reason);
+        // The request may have reached the print system and made the job
+        // whose answer was lost: it would wait, held and empty, for a
+        // document for a quarter of an hour. Its number is unknown; the
+        // jobs of ours with this title that wait for their first document
+        // are withdrawn.
+        const Clock::time_point until = Clock::now() + kWithdrawTime;
+        const auto incoming = incomingJobs(f, *destination.dest(), jobTitle, until);
+        if (!incoming) failPrint(QStringLiteral("%1。ジョブが作られたかどうか確かめられませんでした").arg(reason));
+        QString said = reason;
+        for (const int made : *incoming) {
+            said += withdrawJob(f, destination.dest(), made, until)
+                        ? QStringLiteral("。ジョブ %1 は取り消しました").arg(made)
+                        : QStringLiteral("。ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(made);
+        }
+        failPrint(said);
     }
 
     // From here on every end but the print system's confirmation of the
