@@ -251,6 +251,23 @@ TEST_F(BrokenDocumentConnectionOnTheCommandLine, ACutIsOneLineAndStatusOne) {
     expectEveryJobWithdrawn(queue->name());
 }
 
+// A stop request while the print system's answer to the making of the job
+// is held back: the job it made, whose number never came, is withdrawn
+// before the program ends.
+TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileTheJobIsMadeWithdrawsIt) {
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0, kCreateJob);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    QProcess program;
+    start(program, proxy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.faulted() || program.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(proxy.faulted()) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
+    expectEveryJobWithdrawn(queue->name());
+}
+
 TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileStalledWithdrawsTheJob) {
     if (!queue) return;
     DocumentProxy proxy(DocumentProxy::Fault::Stall, kIntoTheDocument);

@@ -21,11 +21,13 @@ namespace vex::test {
 //  - Stall: stops passing anything either way and keeps the connection
 //    open (a print system or network that stops answering), or
 //  - DropAnswer: passes the whole request and closes both sides when the
-//    print system answers it (the answer lost on its way).
+//    print system answers it (the answer lost on its way), or
+//  - HoldAnswer: passes the whole request and then nothing either way,
+//    the print system's answer held back (a network that stops there).
 // Every other connection, before and after, passes untouched.
 class DocumentProxy {
   public:
-    enum class Fault { Cut, Stall, DropAnswer };
+    enum class Fault { Cut, Stall, DropAnswer, HoldAnswer };
 
     // `marker` marks where the document starts; another marker breaks
     // another request (e.g. "job-name": the one that creates the job).

@@ -508,8 +508,8 @@ constexpr std::chrono::milliseconds kWithdrawRetry{200};
 using Clock = std::chrono::steady_clock;
 
 // What a connection of a job's own watches while it waits: the cancel
-// request (once the job exists, so that no job is made unknown to us) and
-// the time it has.
+// request (from the request that makes the job on: a job made while its
+// answer was awaited is looked for and withdrawn) and the time it has.
 struct Watch {
     const std::atomic<bool>* cancel = nullptr;
     Clock::time_point deadline;
@@ -708,27 +708,37 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
                       .arg(reasonOr(f, watch.late() ? silentOrClosed() : QStringLiteral("接続が拒まれました"))));
     }
     const QByteArray jobTitle = title.toUtf8();
+    // A cancel or a stop request ends the wait for the job too: a job made
+    // by then is found below and withdrawn.
+    watch.heedCancel = true;
     int jobId = 0;
     const ipp_status_t created = f.createDestJob(connection.http(), destination.dest(), destination.info(), &jobId,
                                                  jobTitle.constData(), options.count(), options.options());
     if (!succeeded(created) || jobId <= 0) {
         const QString reason = reasonOr(f, silentOrClosed());
+        const bool cancelled = watch.cancelled();
         // Refused by the print system: no job was made.
-        if (!connectionLost(created) && !watch.late()) failPrint(reason);
+        if (!connectionLost(created) && !watch.late() && !cancelled) failPrint(reason);
         // The request may have reached the print system and made the job
         // whose answer was lost: it would wait, held and empty, for a
         // document for a quarter of an hour. Its number is unknown; the
         // jobs of ours with this title that wait for their first document
         // are withdrawn.
         const Clock::time_point until = Clock::now() + kWithdrawTime;
+        const QString what = cancelled ? QStringLiteral("印刷を中止しました") : reason;
         const auto incoming = incomingJobs(f, *destination.dest(), jobTitle, until);
-        if (!incoming) failPrint(QStringLiteral("%1。ジョブが作られたかどうか確かめられませんでした").arg(reason));
-        QString said = reason;
+        if (!incoming) failPrint(QStringLiteral("%1。ジョブが作られたかどうか確かめられませんでした").arg(what));
+        QString said = what;
+        bool left = false;
         for (const int made : *incoming) {
-            said += withdrawJob(f, destination.dest(), made, until)
-                        ? QStringLiteral("。ジョブ %1 は取り消しました").arg(made)
-                        : QStringLiteral("。ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(made);
+            if (withdrawJob(f, destination.dest(), made, until)) {
+                said += QStringLiteral("。ジョブ %1 は取り消しました").arg(made);
+            } else {
+                said += QStringLiteral("。ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(made);
+                left = true;
+            }
         }
+        if (cancelled && !left) throw CancelledWait(QStringLiteral("印刷を中止しました"));
         failPrint(said);
     }
 
@@ -739,7 +749,6 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     // has its own time, after the limit; a print system that went away
     // (a restart, a crash) brings its jobs back with it and is asked again
     // while that time lasts.
-    watch.heedCancel = true;
     const auto withdrawn = [&] { return withdrawJob(f, destination.dest(), jobId, Clock::now() + kWithdrawTime); };
     const auto withdrawAndFail = [&](const QString& what) {
         failPrint(withdrawn() ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(what).arg(jobId)
