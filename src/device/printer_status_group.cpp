@@ -83,11 +83,13 @@ void PrinterStatusGroup::showPrinter() {
     Printer& printer = context_.printer();
     const QString name = printer.PrinterName();
     if (name != printer_) {
-        // Another printer: an answer still on its way belongs to the old one.
+        // Another printer: an answer still on its way belongs to the old one,
+        // and the new one can be asked at once.
         printer_ = name;
         device_.reset();
         ++question_;
         asking_ = false;
+        refresh_->setEnabled(true);
         setNote(QString());
     }
     QString problem;

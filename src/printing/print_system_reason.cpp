@@ -72,10 +72,24 @@ QString meaningOf(int ippStatus, const QString& original) {
     return {};
 }
 
+constexpr int kInternalError = 0x0500;
+
 }  // namespace
 
+bool saysSuccess(const QString& words) {
+    const QString trimmed = words.trimmed();
+    return trimmed == QString::fromLocal8Bit(std::strerror(0)) || trimmed.startsWith(QLatin1String("Success")) ||
+           trimmed.startsWith(QLatin1String("successful-ok"));
+}
+
 QString printSystemReason(int ippStatus, const QString& original) {
-    const QString words = original.trimmed();
+    QString words = original.trimmed();
+    if (saysSuccess(words)) {
+        // The library's "internal error" with no system error is a
+        // connection the print system closed before it answered.
+        if (ippStatus == kInternalError) return QStringLiteral("印刷システムが接続を閉じました");
+        words.clear();
+    }
     if (isJapanese(words)) return words;
     const QString meaning = meaningOf(ippStatus, words);
     if (meaning.isEmpty()) return words;

@@ -220,6 +220,46 @@ TEST_F(StatusGroupTest, AnAnswerAfterThePageIsGoneIsDropped) {
     EXPECT_TRUE(note().isEmpty()) << note().toStdString();
 }
 
+// Another printer chosen while the question runs: the new printer can be
+// asked at once, and the answer for the printer before, arriving while the
+// new printer's question runs, is dropped; only the new printer's answer
+// is shown.
+TEST_F(StatusGroupTest, AnAnswerForThePrinterBeforeIsDropped) {
+    fake.printer.printers = {QStringLiteral("VexIPPInk"), QStringLiteral("VexIPPColour"), QStringLiteral("PDF")};
+    fake.printer.status = inkStatus(40);
+    auto first = std::make_shared<HeldAnswer>();
+    auto second = std::make_shared<HeldAnswer>();
+    auto calls = std::make_shared<std::atomic<int>>(0);
+    fake.printer.deviceQuestion = [first, second, calls] {
+        const bool isFirst = (*calls)++ == 0;
+        HeldAnswer& held = isFirst ? *first : *second;
+        std::unique_lock lock(held.mutex);
+        held.released.wait(lock, [&] { return held.go; });
+        return inkStatus(isFirst ? 8 : 60);
+    };
+    build();
+    QTest::mouseClick(button(), Qt::LeftButton);
+    ASSERT_TRUE(group()->asking());
+    fake.printer.SetPrinterIndex(1);
+    page->ShowDeviceInfo();
+    EXPECT_FALSE(group()->asking());
+    ASSERT_TRUE(button()->isEnabled()) << "the new printer cannot be asked";
+    QTest::mouseClick(button(), Qt::LeftButton);
+    ASSERT_TRUE(group()->asking());
+    // Each question's thread holds a copy of the question until it has
+    // handed its answer to the event loop.
+    const long holders = first.use_count();
+    first->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.use_count() < holders; }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(group()->asking()) << "the answer for the printer before ended the new question";
+    EXPECT_FALSE(texts("EPsupplyLevel").contains(QStringLiteral("8%（残りわずか）")));
+    second->release();
+    QTRY_VERIFY_WITH_TIMEOUT(!group()->asking(), 10000);
+    EXPECT_TRUE(texts("EPsupplyLevel").contains(QStringLiteral("60%")));
+    EXPECT_FALSE(texts("EPsupplyLevel").contains(QStringLiteral("8%（残りわずか）")));
+}
+
 TEST_F(StatusGroupTest, APrinterWithoutAQueueIsAskedOnceThePageIsSeen) {
     // Found on the network: only the printer itself can tell.
     fake.printer.networkPrinters = {QStringLiteral("VexIPPInk")};

@@ -165,6 +165,9 @@ const ConnectionCase kConnectionCases[] = {
 INSTANTIATE_TEST_SUITE_P(Ways, BrokenDocumentConnection, ::testing::ValuesIn(kConnectionCases),
                          [](const ::testing::TestParamInfo<ConnectionCase>& info) { return info.param.name; });
 
+// Where a request to make a job starts: IPP 2.0, operation Create-Job.
+const QByteArray kCreateJob("\x02\x00\x00\x05", 4);
+
 // The connection breaks while the print system makes the job (its request
 // cut short, every time it is sent): the error gives a reason, never the
 // success code libcups leaves behind when no answer comes, and no job is
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, BrokenDocumentConnection, ::testing::ValuesIn(kCo
 TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
     const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
     if (!queue) return;
-    DocumentProxy proxy(DocumentProxy::Fault::Cut, 0, QByteArrayLiteral("job-name"));
+    DocumentProxy proxy(DocumentProxy::Fault::Cut, 0, kCreateJob);
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     const Sent sent = sendThrough(proxy, queue->name(), 1);
     const QString& error = sent.error;
@@ -182,9 +185,31 @@ TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
     ASSERT_TRUE(error.startsWith(prefix)) << error.toStdString();
     const QString reason = error.mid(prefix.size()).trimmed();
     EXPECT_FALSE(reason.isEmpty());
-    EXPECT_FALSE(reason.startsWith(QLatin1String("Success"), Qt::CaseInsensitive)) << error.toStdString();
-    EXPECT_FALSE(reason.startsWith(QLatin1String("successful-ok"), Qt::CaseInsensitive)) << error.toStdString();
+    // Nowhere in it, not even as the library's words in parentheses.
+    EXPECT_FALSE(reason.contains(QLatin1String("Success"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_FALSE(reason.contains(QLatin1String("successful-ok"), Qt::CaseInsensitive)) << error.toStdString();
+    EXPECT_EQ(reason, QStringLiteral("印刷システムが接続を閉じました")) << error.toStdString();
     EXPECT_TRUE(jobsOf(queue->name()).isEmpty());
+}
+
+// The print system makes the job but its answer is lost on the way: the
+// job, whose number never reached the program, is found and withdrawn
+// rather than left held, empty, on the queue, and the error names it.
+TEST(BrokenJobCreation, AJobWhoseAnswerIsLostIsWithdrawn) {
+    const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::DropAnswer, 0, kCreateJob);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    const Sent sent = sendThrough(proxy, queue->name(), 1);
+    EXPECT_TRUE(proxy.faulted());
+    EXPECT_EQ(sent.jobId, 0) << "reported as printed";
+    const auto jobs = jobsOf(queue->name());
+    ASSERT_EQ(jobs.size(), 1) << "the print system made no job: " << sent.error.toStdString();
+    EXPECT_TRUE(sent.error.startsWith(QStringLiteral("印刷できませんでした: 印刷システムが接続を閉じました")))
+        << sent.error.toStdString();
+    EXPECT_TRUE(sent.error.contains(QStringLiteral("ジョブ %1 は取り消しました").arg(jobs.constFirst().first)))
+        << sent.error.toStdString();
+    expectEveryJobWithdrawn(queue->name());
 }
 
 // The same on the command line: a cut connection is one line of error and
@@ -223,6 +248,23 @@ TEST_F(BrokenDocumentConnectionOnTheCommandLine, ACutIsOneLineAndStatusOne) {
     EXPECT_TRUE(said.back().startsWith(QStringLiteral("印刷できませんでした: 送信の途中で印刷システムとの接続が切れました")))
         << said.back().toStdString();
     EXPECT_TRUE(said.back().contains(QStringLiteral("は取り消しました"))) << said.back().toStdString();
+    expectEveryJobWithdrawn(queue->name());
+}
+
+// A stop request while the print system's answer to the making of the job
+// is held back: the job it made, whose number never came, is withdrawn
+// before the program ends.
+TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileTheJobIsMadeWithdrawsIt) {
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0, kCreateJob);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    QProcess program;
+    start(program, proxy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.faulted() || program.state() == QProcess::NotRunning; }, 60000));
+    ASSERT_TRUE(proxy.faulted()) << program.readAllStandardError().toStdString();
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(60000));
+    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
     expectEveryJobWithdrawn(queue->name());
 }
 

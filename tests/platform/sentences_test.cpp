@@ -120,6 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         Reason{"ServiceUnavailableOtherwise", kServiceUnavailable, QStringLiteral("Bad things"),
                QStringLiteral("印刷システムを利用できません (Bad things)")},
         Reason{"UnknownStaysAsItIs", 0x0400, QStringLiteral("Bad request"), QStringLiteral("Bad request")},
+        // A success text is never given as a reason.
+        Reason{"ClosedWithoutASystemError", 0x0500, systemText(0), QStringLiteral("印刷システムが接続を閉じました")},
+        Reason{"SuccessWordsDropped", kServiceUnavailable, QStringLiteral("successful-ok"),
+               QStringLiteral("印刷システムを利用できません")},
         Reason{"AlreadyJapanese", kServiceUnavailable, QStringLiteral("接続できません"),
                QStringLiteral("接続できません")}),
     [](const ::testing::TestParamInfo<Reason>& info) { return std::string(info.param.name); });

@@ -196,6 +196,11 @@ TEST(PrinterStatusLevels, AReceptacleFillsUpAndNeverRunsLow) {
     EXPECT_EQ(supplyLevelText(waste), QStringLiteral("5%（回収量）"));
     waste.level = 95;
     EXPECT_EQ(supplyLevelText(waste), QStringLiteral("95%（まもなく満杯）"));
+    // At its high level it is nearly full; one below, not yet.
+    waste.level = 90;
+    EXPECT_EQ(supplyLevelText(waste), QStringLiteral("90%（まもなく満杯）"));
+    waste.level = 89;
+    EXPECT_EQ(supplyLevelText(waste), QStringLiteral("89%（回収量）"));
     EXPECT_EQ(supplyKindName(waste), QStringLiteral("廃インク容器"));
 
     Supply ink;

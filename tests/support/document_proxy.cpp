@@ -103,6 +103,7 @@ void DocumentProxy::forward(int client) {
     qsizetype documentPassed = -1;
     QByteArray carry;  // the end of the last piece, for a marker split in two
     bool stalled = false;
+    const bool answerFault = fault_ == Fault::DropAnswer || fault_ == Fault::HoldAnswer;
     char buffer[64 * 1024];
     while (!stopping_) {
         if (stalled) {
@@ -112,6 +113,12 @@ void DocumentProxy::forward(int client) {
         pollfd fds[2] = {{client, POLLIN, 0}, {server, POLLIN, 0}};
         if (::poll(fds, 2, kLookMs) <= 0) continue;
         if (fds[1].revents) {
+            if (answerFault && documentPassed >= 0) {
+                faulted_ = true;
+                if (fault_ == Fault::DropAnswer) break;
+                stalled = true;
+                continue;
+            }
             const ssize_t got = ::recv(server, buffer, sizeof buffer, 0);
             if (got <= 0 || !sendAll(client, buffer, got)) break;
         }
@@ -126,10 +133,14 @@ void DocumentProxy::forward(int client) {
                 const qsizetype start = at - carry.size();  // negative: begun in the last piece
                 documentPassed = std::max<qsizetype>(0, -start);
                 const qsizetype begin = std::max<qsizetype>(0, start);
-                pass = std::clamp<qsizetype>(begin + after_ - documentPassed, begin, piece.size());
+                pass = answerFault
+                           ? piece.size()
+                           : std::clamp<qsizetype>(begin + after_ - documentPassed, begin, piece.size());
                 documentPassed += pass - begin;
             }
             carry = piece.right(marker_.size() - 1);
+        } else if (answerFault) {
+            documentPassed += pass;
         } else {
             pass = std::clamp<qsizetype>(after_ - documentPassed, 0, piece.size());
             documentPassed += pass;

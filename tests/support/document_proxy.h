@@ -19,11 +19,15 @@ namespace vex::test {
 //  - Cut: closes both sides (a proxy or a print system that drops the
 //    connection), or
 //  - Stall: stops passing anything either way and keeps the connection
-//    open (a print system or network that stops answering).
+//    open (a print system or network that stops answering), or
+//  - DropAnswer: passes the whole request and closes both sides when the
+//    print system answers it (the answer lost on its way), or
+//  - HoldAnswer: passes the whole request and then nothing either way,
+//    the print system's answer held back (a network that stops there).
 // Every other connection, before and after, passes untouched.
 class DocumentProxy {
   public:
-    enum class Fault { Cut, Stall };
+    enum class Fault { Cut, Stall, DropAnswer, HoldAnswer };
 
     // `marker` marks where the document starts; another marker breaks
     // another request (e.g. "job-name": the one that creates the job).

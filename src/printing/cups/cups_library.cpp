@@ -58,6 +58,7 @@ Loaded loadOnce() {
                 find(library, "httpConnect2", f.httpConnect2) &&
                 find(library, "httpClose", f.httpClose) &&
                 find(library, "cupsServer", f.server) &&
+                find(library, "cupsUser", f.user) &&
                 find(library, "ippPort", f.ippPort) &&
                 find(library, "cupsEncryption", f.encryption) &&
                 find(library, "ippNewRequest", f.ippNewRequest) &&

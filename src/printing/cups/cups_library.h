@@ -41,6 +41,7 @@ struct Functions {
     decltype(&::httpConnect2) httpConnect2;
     decltype(&::httpClose) httpClose;
     decltype(&::cupsServer) server;
+    decltype(&::cupsUser) user;
     decltype(&::ippPort) ippPort;
     decltype(&::cupsEncryption) encryption;
     decltype(&::ippNewRequest) ippNewRequest;

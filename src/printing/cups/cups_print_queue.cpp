@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -507,8 +508,8 @@ constexpr std::chrono::milliseconds kWithdrawRetry{200};
 using Clock = std::chrono::steady_clock;
 
 // What a connection of a job's own watches while it waits: the cancel
-// request (once the job exists, so that no job is made unknown to us) and
-// the time it has.
+// request (from the request that makes the job on: a job made while its
+// answer was awaited is looked for and withdrawn) and the time it has.
 struct Watch {
     const std::atomic<bool>* cancel = nullptr;
     Clock::time_point deadline;
@@ -557,7 +558,7 @@ bool connectionLost(ipp_status_t status) {
 // where libcups gives none (a success code, or no text).
 QString reasonOr(const cups_library::Functions& f, const QString& known) {
     const QString reason = lastCupsError(f).trimmed();
-    if (succeeded(f.lastError()) || reason.isEmpty() || reason.startsWith(QLatin1String("Success")))
+    if (succeeded(f.lastError()) || reason.isEmpty() || saysSuccess(QString::fromUtf8(f.lastErrorString())))
         return known;
     return reason;
 }
@@ -577,6 +578,70 @@ bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId,
         if (succeeded(status) || status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_POSSIBLE)
             return true;
         if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return false;
+        std::this_thread::sleep_for(kWithdrawRetry);
+    }
+}
+
+// The jobs of `dest` that wait for their first document ("job-incoming"),
+// named `title` and made by this user: a job whose creation was asked for
+// but whose answer never came is among them, its number unknown. Nothing
+// when the print system cannot be asked before `until`.
+std::optional<QList<int>> incomingJobs(const cups_library::Functions& f, const cups_dest_t& dest,
+                                       const QByteArray& title, Clock::time_point until) {
+    const Watch watch{nullptr, until, false};
+    const QByteArray uri = destOption(f, dest, "printer-uri-supported").toUtf8();
+    const char* user = f.user();
+    for (;;) {
+        ipp_t* response = nullptr;
+        ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
+        {
+            const JobConnection connection(f, watch);
+            if (connection.http()) {
+                ipp_t* request = f.ippNewRequest(IPP_OP_GET_JOBS);
+                f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+                f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, user);
+                f.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "not-completed");
+                static const char* const wanted[] = {"job-id", "job-name", "job-originating-user-name",
+                                                     "job-state-reasons"};
+                f.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                                static_cast<int>(std::size(wanted)), nullptr, wanted);
+                response = f.doRequest(connection.http(), request, "/");  // takes the request
+                status = f.lastError();
+            }
+        }
+        if (response && succeeded(status)) {
+            QList<int> jobs;
+            int id = 0;
+            bool named = false, ours = false, incoming = false;
+            const auto endOfJob = [&] {
+                if (id > 0 && named && ours && incoming) jobs << id;
+                id = 0;
+                named = ours = incoming = false;
+            };
+            for (ipp_attribute_t* attr = f.ippFirstAttribute(response); attr; attr = f.ippNextAttribute(response)) {
+                const char* name = f.ippGetName(attr);
+                if (!name) {  // the separator between two jobs
+                    endOfJob();
+                    continue;
+                }
+                const QByteArray key(name);
+                const char* text = f.ippGetString(attr, 0, nullptr);
+                if (key == "job-id") id = f.ippGetInteger(attr, 0);
+                if (key == "job-name") named = text && title == text;
+                if (key == "job-originating-user-name") ours = text && user && qstrcmp(text, user) == 0;
+                if (key == "job-state-reasons") {
+                    for (int i = 0; i < f.ippGetCount(attr); ++i) {
+                        const char* reason = f.ippGetString(attr, i, nullptr);
+                        if (reason && qstrcmp(reason, "job-incoming") == 0) incoming = true;
+                    }
+                }
+            }
+            endOfJob();
+            f.ippDelete(response);
+            return jobs;
+        }
+        if (response) f.ippDelete(response);
+        if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return std::nullopt;
         std::this_thread::sleep_for(kWithdrawRetry);
     }
 }
@@ -643,11 +708,38 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
                       .arg(reasonOr(f, watch.late() ? silentOrClosed() : QStringLiteral("接続が拒まれました"))));
     }
     const QByteArray jobTitle = title.toUtf8();
+    // A cancel or a stop request ends the wait for the job too: a job made
+    // by then is found below and withdrawn.
+    watch.heedCancel = true;
     int jobId = 0;
-    if (!succeeded(f.createDestJob(connection.http(), destination.dest(), destination.info(), &jobId,
-                                   jobTitle.constData(), options.count(), options.options())) ||
-        jobId <= 0) {
-        failPrint(reasonOr(f, silentOrClosed()));
+    const ipp_status_t created = f.createDestJob(connection.http(), destination.dest(), destination.info(), &jobId,
+                                                 jobTitle.constData(), options.count(), options.options());
+    if (!succeeded(created) || jobId <= 0) {
+        const QString reason = reasonOr(f, silentOrClosed());
+        const bool cancelled = watch.cancelled();
+        // Refused by the print system: no job was made.
+        if (!connectionLost(created) && !watch.late() && !cancelled) failPrint(reason);
+        // The request may have reached the print system and made the job
+        // whose answer was lost: it would wait, held and empty, for a
+        // document for a quarter of an hour. Its number is unknown; the
+        // jobs of ours with this title that wait for their first document
+        // are withdrawn.
+        const Clock::time_point until = Clock::now() + kWithdrawTime;
+        const QString what = cancelled ? QStringLiteral("印刷を中止しました") : reason;
+        const auto incoming = incomingJobs(f, *destination.dest(), jobTitle, until);
+        if (!incoming) failPrint(QStringLiteral("%1。ジョブが作られたかどうか確かめられませんでした").arg(what));
+        QString said = what;
+        bool left = false;
+        for (const int made : *incoming) {
+            if (withdrawJob(f, destination.dest(), made, until)) {
+                said += QStringLiteral("。ジョブ %1 は取り消しました").arg(made);
+            } else {
+                said += QStringLiteral("。ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(made);
+                left = true;
+            }
+        }
+        if (cancelled && !left) throw CancelledWait(QStringLiteral("印刷を中止しました"));
+        failPrint(said);
     }
 
     // From here on every end but the print system's confirmation of the
@@ -657,7 +749,6 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     // has its own time, after the limit; a print system that went away
     // (a restart, a crash) brings its jobs back with it and is asked again
     // while that time lasts.
-    watch.heedCancel = true;
     const auto withdrawn = [&] { return withdrawJob(f, destination.dest(), jobId, Clock::now() + kWithdrawTime); };
     const auto withdrawAndFail = [&](const QString& what) {
         failPrint(withdrawn() ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(what).arg(jobId)
