@@ -212,6 +212,37 @@ TEST(BrokenJobCreation, AJobWhoseAnswerIsLostIsWithdrawn) {
     expectEveryJobWithdrawn(queue->name());
 }
 
+// The whole document reaches the print system, which prints it, but its
+// answer is held back until the program gives up: the job it would
+// withdraw has already printed. The error names the job as not withdrawn
+// and says it may have printed; it never calls it withdrawn.
+TEST(BrokenDocumentAnswer, AJobThePrintSystemFinishedIsNotCalledWithdrawn) {
+    const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0);
+    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
+    std::atomic<int> created{0};
+    print_queue::setAfterJobCreatedHook([&](int job) { created = job; });
+    // Long enough for the print system to finish the job meanwhile.
+    setPrintSystemTimeLimit(std::chrono::seconds(10));
+    const Sent sent = sendThrough(proxy, queue->name(), 1);
+    setPrintSystemTimeLimit(std::chrono::milliseconds(0));
+    print_queue::setAfterJobCreatedHook({});
+    ASSERT_TRUE(proxy.faulted()) << "the document's answer was never held";
+    ASSERT_GT(created.load(), 0);
+    const auto jobs = jobsOf(queue->name());
+    ASSERT_EQ(jobs.size(), 1);
+    ASSERT_EQ(jobs.constFirst().second, IPP_JSTATE_COMPLETED)
+        << "the print system did not finish the job within the limit: " << sent.error.toStdString();
+    EXPECT_EQ(sent.jobId, 0) << "reported as printed";
+    EXPECT_TRUE(sent.error.contains(QStringLiteral("印刷システムが 10 秒以内に応答しませんでした"))) << sent.error.toStdString();
+    EXPECT_TRUE(sent.error.contains(
+        QStringLiteral("ジョブ %1 は印刷システムで既に終わっていて、取り消せませんでした (印刷されたかもしれません)")
+            .arg(created.load())))
+        << sent.error.toStdString();
+    EXPECT_FALSE(sent.error.contains(QStringLiteral("取り消しました"))) << sent.error.toStdString();
+}
+
 // The same on the command line: a cut connection is one line of error and
 // status 1;
 // SIGTERM while the connection stalls ends the program by the signal once

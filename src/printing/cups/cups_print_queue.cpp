@@ -563,11 +563,17 @@ QString reasonOr(const cups_library::Functions& f, const QString& known) {
     return reason;
 }
 
+// What became of a job asked to be withdrawn.
+enum class Withdrawal {
+    Gone,          // cancelled, or no longer known to the print system
+    AlreadyEnded,  // the print system had finished with it (printed, or ended otherwise)
+    Failed,        // the print system could not be asked, or refused
+};
+
 // Cancels job `jobId`, trying again until `until` while the print system
 // cannot be reached, each try on a connection of its own that waits no
-// longer than that. True when the job is gone: cancelled, or no longer
-// known.
-bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId, Clock::time_point until) {
+// longer than that.
+Withdrawal withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId, Clock::time_point until) {
     const Watch watch{nullptr, until, false};
     for (;;) {
         ipp_status_t status = IPP_STATUS_ERROR_SERVICE_UNAVAILABLE;
@@ -575,9 +581,10 @@ bool withdrawJob(const cups_library::Functions& f, cups_dest_t* dest, int jobId,
             const JobConnection connection(f, watch);
             if (connection.http()) status = f.cancelDestJob(connection.http(), dest, jobId);
         }
-        if (succeeded(status) || status == IPP_STATUS_ERROR_NOT_FOUND || status == IPP_STATUS_ERROR_NOT_POSSIBLE)
-            return true;
-        if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return false;
+        if (succeeded(status) || status == IPP_STATUS_ERROR_NOT_FOUND) return Withdrawal::Gone;
+        // CUPS's answer for a job already completed, cancelled or aborted.
+        if (status == IPP_STATUS_ERROR_NOT_POSSIBLE) return Withdrawal::AlreadyEnded;
+        if (!connectionLost(status) || Clock::now() + kWithdrawRetry > until) return Withdrawal::Failed;
         std::this_thread::sleep_for(kWithdrawRetry);
     }
 }
@@ -731,7 +738,8 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
         QString said = what;
         bool left = false;
         for (const int made : *incoming) {
-            if (withdrawJob(f, destination.dest(), made, until)) {
+            // A job that waited for its document and has ended printed nothing.
+            if (withdrawJob(f, destination.dest(), made, until) != Withdrawal::Failed) {
                 said += QStringLiteral("。ジョブ %1 は取り消しました").arg(made);
             } else {
                 said += QStringLiteral("。ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(made);
@@ -749,17 +757,25 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     // has its own time, after the limit; a print system that went away
     // (a restart, a crash) brings its jobs back with it and is asked again
     // while that time lasts.
-    const auto withdrawn = [&] { return withdrawJob(f, destination.dest(), jobId, Clock::now() + kWithdrawTime); };
+    const auto withdraw = [&] { return withdrawJob(f, destination.dest(), jobId, Clock::now() + kWithdrawTime); };
+    // What became of the job, said after what ended it. A job the print
+    // system had already finished may have printed though its answer never
+    // came: it is not called withdrawn.
+    const auto notWithdrawn = [&](Withdrawal withdrawal) {
+        return withdrawal == Withdrawal::AlreadyEnded
+                   ? QStringLiteral("ジョブ %1 は印刷システムで既に終わっていて、取り消せませんでした (印刷されたかもしれません)")
+                         .arg(jobId)
+                   : QStringLiteral("ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(jobId);
+    };
     const auto withdrawAndFail = [&](const QString& what) {
-        failPrint(withdrawn() ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(what).arg(jobId)
-                              : QStringLiteral("%1。ジョブ %2 を取り消せませんでした (印刷システムに残っているかもしれません)")
-                                    .arg(what)
-                                    .arg(jobId));
+        const Withdrawal withdrawal = withdraw();
+        failPrint(withdrawal == Withdrawal::Gone ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(what).arg(jobId)
+                                                 : QStringLiteral("%1。%2").arg(what, notWithdrawn(withdrawal)));
     };
     const auto withdrawCancelled = [&] {
-        if (withdrawn()) throw CancelledWait(QStringLiteral("印刷を中止しました"));
-        failPrint(QStringLiteral("印刷を中止しましたが、ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)")
-                      .arg(jobId));
+        const Withdrawal withdrawal = withdraw();
+        if (withdrawal == Withdrawal::Gone) throw CancelledWait(QStringLiteral("印刷を中止しました"));
+        failPrint(QStringLiteral("印刷を中止しましたが、%1").arg(notWithdrawn(withdrawal)));
     };
     // A request that ended without the print system's answer: cancelled,
     // out of time, or its connection broken.
