@@ -88,7 +88,7 @@ constexpr StandardPaper kPapers[] = {
     {"oe_14x17_14x17in", "14x17", "半切", 256, 35560, 43180, ""},
     {"oe_18x22_18x22in", "18x22", "全紙", 256, 45720, 55880, ""},
     {"na_index-3x5_3x5in", "3x5", "インデックスカード 3x5", 256, 7620, 12700, ""},
-    {"na_index-4x6_4x6in", "4x6", "インデックスカード 4x6", 256, 10160, 15240, ""},
+    {"na_index-4x6_4x6in", "4x6", "インデックスカード 4x6", 256, 10160, 15240, "KG"},
     // North American papers
     {"na_letter_8.5x11in", "Letter", "レター", 1, 21590, 27940, "AnsiA"},
     {"na_legal_8.5x14in", "Legal", "リーガル", 5, 21590, 35560, ""},
@@ -127,6 +127,18 @@ constexpr StandardPaper kPapers[] = {
     {"iso_c8_57x81mm", "C8", "封筒 C8", 256, 5700, 8100, "EnvC8"},
     {"iso_c9_40x57mm", "C9", "封筒 C9", 256, 4000, 5700, "EnvC9"},
     {"iso_c10_28x40mm", "C10", "封筒 C10", 256, 2800, 4000, "EnvC10"},
+};
+
+// Driver keys of the PostScript printer description standard that
+// libcups's table lacks, with the size they stand for (a size the table
+// has no row for: Ledger is Tabloid turned).
+struct DriverKey {
+    const char* key;
+    int width;
+    int length;
+};
+constexpr DriverKey kDriverKeys[] = {
+    {"Ledger", 43180, 27940},
 };
 
 // A PWG self-describing name is "class_name_WIDTHxLENGTHunit"; the size
@@ -382,7 +394,11 @@ int indexNamed(const QString& asked, const QList<MediaSize>& papers, const SizeL
     } else if (const int i = pick([&](const MediaSize& paper) { return names(base, paper.media); }); i >= 0) {
         return i;
     }
-    const std::optional<MediaSize> size = lookup ? lookup(base) : std::nullopt;
+    std::optional<MediaSize> size = lookup ? lookup(base) : std::nullopt;
+    for (const DriverKey& key : kDriverKeys) {
+        if (!size && base.compare(QLatin1String(key.key), Qt::CaseInsensitive) == 0)
+            size = MediaSize{QString(), key.width, key.length, 0, 0, 0, 0};
+    }
     if (!size) return -1;
     return pick([&](const MediaSize& paper) {
         const bool named = !size->media.isEmpty() && pwgName(paper.media).compare(size->media, Qt::CaseInsensitive) == 0;

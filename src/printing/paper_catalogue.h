@@ -105,7 +105,8 @@ using SizeLookup = std::function<std::optional<MediaSize>(const QString& name)>;
 
 // The paper of `papers` (as choices() gives them) that `asked` names, in
 // any case: a name shown, then a name of the paper (names()), then the
-// size the print system gives the name. A driver key for a borderless
+// size the print system gives the name, or that the program knows for a
+// driver key the print system lacks ("Ledger"). A driver key for a borderless
 // size ("A4.Borderless", "4x6.FullBleed") prefers the borderless paper.
 // -1 when none.
 int indexNamed(const QString& asked, const QList<MediaSize>& papers, const SizeLookup& lookup = {});

@@ -134,9 +134,10 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
 // Why the print system cannot be reached, or nothing when it answers.
 std::optional<QString> unreachableReason();
 
-// Why the print system gives no default queue, in its own words: none is
-// set, or a setting (LPDEST, PRINTER, an lpoptions file) names one that does
-// not exist. Nothing when it has a default queue.
+// Why the print system gives no default queue, in its own words, which are
+// English (they go into the command line's English line): none is set, or a
+// setting (LPDEST, PRINTER, an lpoptions file) names one that does not
+// exist. Nothing when it has a default queue.
 std::optional<QString> noDefaultReason();
 
 // For fault tests: runs right after the print system created a job and

@@ -26,6 +26,11 @@ const Meaning kSystemErrors[] = {
     {EHOSTUNREACH, "相手に届きません"},
     {ENETUNREACH, "相手に届きません"},
     {EACCES, "許可されていません"},
+#ifdef EHOSTDOWN
+    // What libcups reports when no address of a host takes the connection
+    // (a printer switched off, nothing listening on its port).
+    {EHOSTDOWN, "相手が応答しません"},
+#endif
 };
 
 // The encryption layer's words for a connection cut short.

@@ -98,34 +98,40 @@ constexpr int kServiceUnavailable = 0x0502;
 
 QString systemText(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
+const Reason kReasons[] = {
+    Reason{"ConnectionLost", kServiceUnavailable, QStringLiteral("Error in the pull function."),
+           QStringLiteral("接続が切れました (Error in the pull function.)")},
+    Reason{"ConnectionReset", kServiceUnavailable, systemText(ECONNRESET),
+           QStringLiteral("接続が切れました (%1)").arg(systemText(ECONNRESET))},
+    Reason{"Refused", kServiceUnavailable, systemText(ECONNREFUSED),
+           QStringLiteral("接続を拒否されました (%1)").arg(systemText(ECONNREFUSED))},
+#ifdef EHOSTDOWN
+    Reason{"HostDown", kServiceUnavailable, systemText(EHOSTDOWN),
+           QStringLiteral("相手が応答しません (%1)").arg(systemText(EHOSTDOWN))},
+#endif
+    Reason{"TimedOut", kServiceUnavailable, systemText(ETIMEDOUT),
+           QStringLiteral("時間内に応答がありませんでした (%1)").arg(systemText(ETIMEDOUT))},
+    Reason{"SocketNotFound", kServiceUnavailable, systemText(ENOENT),
+           QStringLiteral("見つかりません (%1)").arg(systemText(ENOENT))},
+    Reason{"PrinterNotFound", 0x0406, QStringLiteral("The printer or class does not exist."),
+           QStringLiteral("見つかりません (The printer or class does not exist.)")},
+    Reason{"Unsupported", 0x0501, QStringLiteral("client-error-operation-not-supported"),
+           QStringLiteral("対応していない操作です (client-error-operation-not-supported)")},
+    Reason{"UnsupportedFormat", 0x040A, QStringLiteral("Unsupported document-format \"x\"."),
+           QStringLiteral("対応していない文書形式です (Unsupported document-format \"x\".)")},
+    Reason{"ServiceUnavailableOtherwise", kServiceUnavailable, QStringLiteral("Bad things"),
+           QStringLiteral("印刷システムを利用できません (Bad things)")},
+    Reason{"UnknownStaysAsItIs", 0x0400, QStringLiteral("Bad request"), QStringLiteral("Bad request")},
+    // A success text is never given as a reason.
+    Reason{"ClosedWithoutASystemError", 0x0500, systemText(0), QStringLiteral("印刷システムが接続を閉じました")},
+    Reason{"SuccessWordsDropped", kServiceUnavailable, QStringLiteral("successful-ok"),
+           QStringLiteral("印刷システムを利用できません")},
+    Reason{"AlreadyJapanese", kServiceUnavailable, QStringLiteral("接続できません"),
+           QStringLiteral("接続できません")},
+};
+
 INSTANTIATE_TEST_SUITE_P(
-    Reasons, PrintSystemReason,
-    ::testing::Values(
-        Reason{"ConnectionLost", kServiceUnavailable, QStringLiteral("Error in the pull function."),
-               QStringLiteral("接続が切れました (Error in the pull function.)")},
-        Reason{"ConnectionReset", kServiceUnavailable, systemText(ECONNRESET),
-               QStringLiteral("接続が切れました (%1)").arg(systemText(ECONNRESET))},
-        Reason{"Refused", kServiceUnavailable, systemText(ECONNREFUSED),
-               QStringLiteral("接続を拒否されました (%1)").arg(systemText(ECONNREFUSED))},
-        Reason{"TimedOut", kServiceUnavailable, systemText(ETIMEDOUT),
-               QStringLiteral("時間内に応答がありませんでした (%1)").arg(systemText(ETIMEDOUT))},
-        Reason{"SocketNotFound", kServiceUnavailable, systemText(ENOENT),
-               QStringLiteral("見つかりません (%1)").arg(systemText(ENOENT))},
-        Reason{"PrinterNotFound", 0x0406, QStringLiteral("The printer or class does not exist."),
-               QStringLiteral("見つかりません (The printer or class does not exist.)")},
-        Reason{"Unsupported", 0x0501, QStringLiteral("client-error-operation-not-supported"),
-               QStringLiteral("対応していない操作です (client-error-operation-not-supported)")},
-        Reason{"UnsupportedFormat", 0x040A, QStringLiteral("Unsupported document-format \"x\"."),
-               QStringLiteral("対応していない文書形式です (Unsupported document-format \"x\".)")},
-        Reason{"ServiceUnavailableOtherwise", kServiceUnavailable, QStringLiteral("Bad things"),
-               QStringLiteral("印刷システムを利用できません (Bad things)")},
-        Reason{"UnknownStaysAsItIs", 0x0400, QStringLiteral("Bad request"), QStringLiteral("Bad request")},
-        // A success text is never given as a reason.
-        Reason{"ClosedWithoutASystemError", 0x0500, systemText(0), QStringLiteral("印刷システムが接続を閉じました")},
-        Reason{"SuccessWordsDropped", kServiceUnavailable, QStringLiteral("successful-ok"),
-               QStringLiteral("印刷システムを利用できません")},
-        Reason{"AlreadyJapanese", kServiceUnavailable, QStringLiteral("接続できません"),
-               QStringLiteral("接続できません")}),
+    Reasons, PrintSystemReason, ::testing::ValuesIn(kReasons),
     [](const ::testing::TestParamInfo<Reason>& info) { return std::string(info.param.name); });
 
 }  // namespace

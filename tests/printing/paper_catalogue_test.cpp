@@ -34,6 +34,8 @@ TEST(PaperCatalogue, NamesCodesAndTheNamesThatChooseAPaper) {
         // driver's own name that holds no size is kept.
         {"custom_190x260mm_190x260mm", "190 x 260 mm", 256, {"custom_190x260mm_190x260mm", "190 x 260 mm"}, {"B5"}},
         {"na_govt-letter_8x10in", "六切", 256, {"na_govt-letter_8x10in", "8x10", "六切"}, {"Letter"}},
+        // The 4 x 6 inch photo paper is KG in Japan.
+        {"na_index-4x6_4x6in", "インデックスカード 4x6", 256, {"4x6", "KG", "kg"}, {"L", "2L"}},
         {"Label 62mm", "Label 62mm", 256, {"label 62MM"}, {"62mm"}},
     };
     for (const Case& c : cases) {
@@ -270,6 +272,17 @@ TEST(PaperCatalogue, ThePaperANameChooses) {
         EXPECT_EQ(indexNamed(QString::fromUtf8(c.asked), papers, printSystem), c.index) << c.row;
     }
     EXPECT_EQ(indexNamed(QStringLiteral("iso-a4"), papers), -1) << "without the print system";
+}
+
+// A driver key the print system's table lacks: Ledger is Tabloid turned,
+// a paper of its own on a queue that lists both.
+TEST(PaperCatalogue, LedgerChoosesTabloidTurned) {
+    const QList<MediaSize> both{{QStringLiteral("na_ledger_11x17in"), 27940, 43180},
+                                {QStringLiteral("custom_17x11in_17x11in"), 43180, 27940}};
+    EXPECT_EQ(indexNamed(QStringLiteral("Ledger"), both), 1);
+    EXPECT_EQ(indexNamed(QStringLiteral("LEDGER"), both), 1);
+    EXPECT_EQ(indexNamed(QStringLiteral("Tabloid"), both), 0);
+    EXPECT_EQ(indexNamed(QStringLiteral("Ledger"), {both.front()}), -1);
 }
 
 TEST(PaperCatalogue, OnePaperPerSizeTheFirstRowWithMargins) {

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <cstdio>
 
+#include "app/cli/console_dialogs.h"
 #include "platform/error.h"
 #include "printing/print_system_wait.h"
 #include "platform/printer.h"
+#include "platform/sentences.h"
 #include "platform/shown_text.h"
 #include "printing/printer_status_reading.h"
 
@@ -96,20 +98,26 @@ void writeStatusCommand(Printer& printer) {
     const QString name = printer.PrinterName();
     std::optional<PrinterStatus> status = printer.queueStatus();
     QString note;
+    QString unasked;
     std::function<PrinterStatus()> question = printer.deviceStatusQuestion();
     if (question && (!status || canAskDevice(*status))) {
         try {
             const PrinterStatus device = askPrintSystem<PrinterStatus>(name, question);
             status = status ? mergeStatus(*status, device) : device;
         } catch (const PrinterError& error) {
+            // The reason is the program's, in Japanese: it goes on a line of
+            // its own on standard error, the English note says the rest.
             QString reason = error.message();
             reason.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            note = QStringLiteral("the printer could not be asked (%1); the print system's last values are shown").arg(reason);
+            unasked = QStringLiteral("vexmira: ") +
+                      joinSentences({reason, QStringLiteral("印刷システムが最後に知った値を表示します")}, QString());
+            note = QStringLiteral("the printer could not be asked; the print system's last values are shown");
         }
     }
     const QByteArray text = (statusLines(name, status, note).join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), stdout);
     std::fflush(stdout);
+    if (!unasked.isEmpty()) writeErrorLine(unasked);
 }
 
 }  // namespace vex

@@ -15,7 +15,8 @@ class Printer;
 // the queue's levels date from its last job, and a printer that answers
 // does so in a moment (one that refuses the connection, at once). When it
 // cannot be reached the print system's last values are written, with a note
-// that says so. Throws PrinterError when the print system cannot tell.
+// that says so, and why in a line on standard error. Throws PrinterError
+// when the print system cannot tell.
 void writeStatusCommand(Printer& printer);
 
 // The lines --status writes for printer `name`: model, location, state,

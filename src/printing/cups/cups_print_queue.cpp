@@ -21,6 +21,7 @@
 #include "printing/print_queue.h"
 #include "printing/print_system_reason.h"
 #include "printing/printer_status_reading.h"
+#include "platform/sentences.h"
 #include "printing/print_system_wait.h"
 
 namespace vex::print_queue {
@@ -839,9 +840,16 @@ std::optional<QString> unreachableReason() {
 std::optional<QString> noDefaultReason() {
     const char* why = nullptr;
     const cups_library::Functions* f = cups_library::load(&why);
-    if (!f) return QString::fromLocal8Bit(why ? why : "libcups.so.2");
+    // The words go into an English line: the library's own (they name the
+    // setting at fault), not the program's Japanese for them, nor words the
+    // system put into the user's language.
+    const auto english = [](const QString& words) {
+        const QString trimmed = words.trimmed();
+        return trimmed.isEmpty() || isJapanese(trimmed) ? QStringLiteral("none is set") : trimmed;
+    };
+    if (!f) return english(QString::fromLocal8Bit(why ? why : "libcups.so.2"));
     cups_dest_t* dest = f->getNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
-    if (!dest) return lastCupsError(*f);
+    if (!dest) return english(QString::fromUtf8(f->lastErrorString()));
     f->freeDests(1, dest);
     return std::nullopt;
 }

@@ -66,7 +66,7 @@ std::optional<QString> unreachableReason() {
 
 std::optional<QString> noDefaultReason() {
     if (!QPrinterInfo::defaultPrinter().isNull()) return std::nullopt;
-    return QStringLiteral("既定のプリンタがありません");
+    return QStringLiteral("none is set");
 }
 
 void setAfterJobCreatedHook(std::function<void(int jobId)> /*hook*/) {}

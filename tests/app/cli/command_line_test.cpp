@@ -12,6 +12,7 @@
 
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
+#include "platform/sentences.h"
 #include "support/cups_admin.h"
 #include "support/environment_guard.h"
 #include "support/print_queue_output.h"
@@ -297,6 +298,8 @@ TEST_F(Program, PrintWithADefaultThatDoesNotExistSaysWhy) {
     EXPECT_TRUE(said.front().contains(QStringLiteral("no default print queue: "))) << refused.err.toStdString();
     EXPECT_TRUE(said.front().contains(QStringLiteral("LPDEST"))) << refused.err.toStdString();
     EXPECT_TRUE(said.front().contains(QStringLiteral("--printer with a CUPS queue"))) << refused.err.toStdString();
+    // An English line: the library's words, not the program's Japanese for them.
+    EXPECT_FALSE(isJapanese(said.front())) << refused.err.toStdString();
 }
 
 TEST_F(Program, FailedActionGivesTheErrorReportAndStatusOne) {

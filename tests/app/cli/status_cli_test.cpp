@@ -12,6 +12,7 @@
 #include "app/cli/cli_sheet.h"
 #include "app/command_line.h"
 #include "platform/error.h"
+#include "platform/sentences.h"
 #include "support/cups_admin.h"
 #include "support/print_queue_output.h"
 #include "support/program_arguments.h"
@@ -166,6 +167,14 @@ TEST_F(StatusProgram, APrinterGoneKeepsTheQueuesLastValuesWithANote) {
     EXPECT_TRUE(said.contains(QStringLiteral("supply: Ink Waste Tank: 25% waste receptacle"))) << all.toStdString();
     ASSERT_FALSE(said.isEmpty());
     EXPECT_TRUE(said.last().startsWith(QStringLiteral("note: the printer could not be asked"))) << all.toStdString();
+    // One language a line: the English note, and the reason, which is the
+    // program's Japanese, in one Japanese line on standard error.
+    EXPECT_FALSE(isJapanese(said.last())) << all.toStdString();
+    const QStringList why = lines(run->err);
+    ASSERT_EQ(why.size(), 1) << run->err.toStdString();
+    EXPECT_TRUE(why.front().startsWith(QStringLiteral("vexmira: "))) << run->err.toStdString();
+    EXPECT_TRUE(why.front().contains(simulator.queue())) << run->err.toStdString();
+    EXPECT_TRUE(why.front().endsWith(QStringLiteral("印刷システムが最後に知った値を表示します。"))) << run->err.toStdString();
 }
 
 TEST_F(StatusProgram, AnUnknownPrinterIsABadValueListingThePrinters) {
