@@ -51,7 +51,7 @@ std::optional<QString> resolutionFault(const print_queue::Resolution& resolution
 
 print_queue::Facts checkedFacts(const QString& printer, print_queue::Facts facts) {
     if (const std::optional<QString> fault = resolutionFault(facts.resolution)) {
-        throw PrinterError(QStringLiteral("プリンター %1 の%2").arg(printer, *fault));
+        throw PrinterError(QStringLiteral("プリンタ %1 の%2").arg(printer, *fault));
     }
     QList<MediaSize> usable;
     QStringList faults;
@@ -63,11 +63,11 @@ print_queue::Facts checkedFacts(const QString& printer, print_queue::Facts facts
         }
     }
     if (usable.isEmpty()) {
-        if (faults.isEmpty()) throw PrinterError(QStringLiteral("プリンター %1 が用紙を知らせません").arg(printer));
+        if (faults.isEmpty()) throw PrinterError(QStringLiteral("プリンタ %1 が用紙を知らせません").arg(printer));
         constexpr qsizetype kFaultsNamed = 3;
         QString named = faults.mid(0, kFaultsNamed).join(QStringLiteral("、"));
         if (faults.size() > kFaultsNamed) named += QStringLiteral("、ほか %1 件").arg(faults.size() - kFaultsNamed);
-        throw PrinterError(QStringLiteral("プリンター %1 の用紙はどれも使えません: %2").arg(printer, named));
+        throw PrinterError(QStringLiteral("プリンタ %1 の用紙はどれも使えません: %2").arg(printer, named));
     }
     facts.media = std::move(usable);
     return facts;

@@ -482,7 +482,7 @@ void SystemPrinter::setOrientation(Orientation orientation) {
 const MediaSize& SystemPrinter::paper() const {
     ensureSelected();
     if (setup_.papers.isEmpty()) {
-        throw PrinterError(QStringLiteral("プリンター %1 の用紙がわかりません").arg(names().at(index_)));
+        throw PrinterError(QStringLiteral("プリンタ %1 の用紙がわかりません").arg(names().at(index_)));
     }
     return setup_.papers.at(setup_.paper);
 }

@@ -117,18 +117,18 @@ TEST(CheckedFacts, DropUnusableRowsAndKeepTheRestInOrder) {
 
 TEST(CheckedFacts, APrinterWithoutAUsablePaperIsItsErrorNamingTheFault) {
     const QString error = errorOf(factsWith({a4With(15000, 635, 15000, 635)}));
-    EXPECT_TRUE(error.startsWith(QStringLiteral("プリンター Office の用紙はどれも使えません: "))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("プリンタ Office の用紙はどれも使えません: "))) << error.toStdString();
     EXPECT_TRUE(error.contains(QStringLiteral("用紙 A4 の余白が用紙より大きく"))) << error.toStdString();
     EXPECT_FALSE(error.contains(QLatin1Char('-'))) << error.toStdString();
 }
 
 TEST(CheckedFacts, AnUnusableResolutionIsThePrintersErrorNamingIt) {
     const QString error = errorOf(factsWith({kA4}, {kIntMax, kIntMax}));
-    EXPECT_EQ(error, QStringLiteral("プリンター Office の解像度 2147483647x2147483647 dpi は使えません（72～9600 dpi）"));
+    EXPECT_EQ(error, QStringLiteral("プリンタ Office の解像度 2147483647x2147483647 dpi は使えません（72～9600 dpi）"));
 }
 
 TEST(CheckedFacts, APrinterThatNamesNoPaperIsItsError) {
-    EXPECT_EQ(errorOf(factsWith({})), QStringLiteral("プリンター Office が用紙を知らせません"));
+    EXPECT_EQ(errorOf(factsWith({})), QStringLiteral("プリンタ Office が用紙を知らせません"));
 }
 
 // Whatever passes the check converts to device pixels without overflow:

@@ -11,6 +11,11 @@ unsigned long printerType(const cups_library::Functions& f, const cups_dest_t& d
     return destOption(f, dest, "printer-type").toULong();
 }
 
+bool isNetworkPrinter(const cups_library::Functions& f, const cups_dest_t& dest) {
+    return (printerType(f, dest) & CUPS_PRINTER_DISCOVERED) ||
+           destOption(f, dest, "printer-is-temporary") == QLatin1String("true");
+}
+
 DeviceConnection::DeviceConnection(const cups_library::Functions& f, cups_dest_t* dest,
                                    int timeoutMs)
     : f_(f) {

@@ -41,6 +41,12 @@ QString destOption(const cups_library::Functions& f, const cups_dest_t& dest, co
 // network, …); 0 when it gives none.
 unsigned long printerType(const cups_library::Functions& f, const cups_dest_t& dest);
 
+// A printer on the network that has no queue of its own: announced (found
+// by the network search), or the temporary queue the print system makes
+// for such a printer once it is used, which keeps neither that mark nor a
+// driver.
+bool isNetworkPrinter(const cups_library::Functions& f, const cups_dest_t& dest);
+
 // A connection to the printer at a description's device address
 // (cupsConnectDest), closed at the end of its life. The library hands back
 // a connection even when it could not connect (and CUPS 2.4 reports its own

@@ -486,8 +486,8 @@ Facts factsOf(const cups_library::Functions& f, const QString& printer, int dept
         } catch (const PrinterError& error) {
             // A printer found on the network has no queue at all; a queue
             // without a driver passes its jobs on to the printer it names.
-            why = (printerType(f, *destination.dest()) & CUPS_PRINTER_DISCOVERED
-                       ? QStringLiteral("ネットワーク上のプリンターで、%1")
+            why = (isNetworkPrinter(f, *destination.dest())
+                       ? QStringLiteral("ネットワーク上のプリンタで、%1")
                        : QStringLiteral("ドライバのないキューで、%1"))
                       .arg(error.message());
         }
