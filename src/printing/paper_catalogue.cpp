@@ -236,6 +236,17 @@ const StandardPaper* standardPaperOfSize(int width, int length) {
     return nearest;
 }
 
+// The standard paper a landscape size is when turned upright (a driver's
+// A4.Transverse is A4 turned, Ledger is Tabloid turned); nothing for a size
+// that is upright or square.
+const StandardPaper* turnedPaperOfSize(int width, int length) {
+    return width > length ? standardPaperOfSize(length, width) : nullptr;
+}
+
+QString turnedName(const StandardPaper& paper) {
+    return QString::fromUtf8(paper.shownName) + QStringLiteral("（横）");
+}
+
 bool isCustom(const QString& pwg) { return pwg.startsWith(QLatin1String("custom_"), Qt::CaseInsensitive); }
 
 bool sameSize(const MediaSize& a, const MediaSize& b) {
@@ -267,6 +278,10 @@ const StandardPaper* standardPaper(const QString& media) {
 QString shownName(const QString& media) {
     if (const StandardPaper* paper = standardPaper(media)) return QString::fromUtf8(paper->shownName);
     if (const std::optional<WrittenSize> size = writtenSize(pwgName(media))) {
+        if (const auto hundredths = sizeOf(pwgName(media))) {
+            if (const StandardPaper* turned = turnedPaperOfSize(hundredths->first, hundredths->second))
+                return turnedName(*turned);
+        }
         return sizeMadeName(size->width, size->length, size->unit);
     }
     return media;
@@ -282,6 +297,7 @@ QString shownName(const MediaSize& paper) {
     const bool key = paper.media.isEmpty() || paper.media.contains(QLatin1Char('_')) ||
                      paper.media.startsWith(QLatin1String("Custom."), Qt::CaseInsensitive);
     if (key && paper.width > 0 && paper.length > 0) {
+        if (const StandardPaper* turned = turnedPaperOfSize(paper.width, paper.length)) return turnedName(*turned);
         return sizeMadeName(millimetres(paper.width), millimetres(paper.length), QStringLiteral("mm"));
     }
     return paper.media;

@@ -53,14 +53,16 @@ std::span<const StandardPaper> standardPapers();
 const StandardPaper* standardPaper(const QString& media);
 
 // The name shown for a paper's size, from its media name alone: the
-// program's own for the standard sizes, one made from the size for another
-// PWG or custom name ("203 x 254 mm", "8 x 12 in"), and any other name
-// (a driver's own, "Label 62mm") as it is.
+// program's own for the standard sizes, a standard paper's name with
+// "（横）" for the same size turned ("A4（横）", "タブロイド（横）"), one made
+// from the size for another PWG or custom name ("203 x 254 mm",
+// "8 x 12 in"), and any other name (a driver's own, "Label 62mm") as it is.
 QString shownName(const QString& media);
 
 // The same for a paper whose size is known: a name that holds no size is
-// the standard paper of that size, or the size itself when it is a key
-// ("Custom_1", "Custom.176x283", "oe_roll_x"), else kept.
+// the standard paper of that size, or when it is a key ("Custom_1",
+// "Custom.176x283", "oe_roll_x") that paper turned or the size itself,
+// else kept.
 QString shownName(const MediaSize& paper);
 
 // Whether a paper is printed to its edges: no margin on any side.

@@ -186,6 +186,14 @@ TEST(PaperCatalogue, OtherSizesAreNamedByTheirSize) {
         {"driver's custom key", {QStringLiteral("Custom.176x283"), 6209, 9984}, "62.09 x 99.84 mm"},
         {"driver key of a standard size", {QStringLiteral("EnvKaku2"), 24000, 33200}, "角形2号"},
         {"driver's own name", {QStringLiteral("Label 62mm"), 6200, 10000}, "Label 62mm"},
+        // A standard paper turned is named as that paper lying on its side,
+        // as the driver's own key (A4.Transverse, Ledger) is no name for people.
+        {"A4 turned, sizes as a driver rounds them", {QStringLiteral("custom_297.04x209.9mm_297.04x209.9mm"), 29704, 20990},
+         "A4（横）"},
+        {"Tabloid turned in inches", {QStringLiteral("custom_17x11in_17x11in"), 43180, 27940}, "タブロイド（横）"},
+        {"driver's custom key turned", {QStringLiteral("Custom.595x420"), 20990, 14817}, "A5（横）"},
+        {"landscape size no paper has", {QStringLiteral("custom_12x8in_12x8in"), 30480, 20320}, "12 x 8 in"},
+        {"square", {QStringLiteral("custom_100x100mm_100x100mm"), 10000, 10000}, "100 x 100 mm"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

@@ -91,7 +91,8 @@ TEST(PaperNamesOnQueues, TheQueuesOwnNamesChooseItsPapers) {
         {"8x10", "六切", 203},       {"RA4", "RA4", 215},           {"SuperA", "スーパー A", 227},
         {"JISB5", "B5 (JIS)", 183},  {"ra4", "RA4", 215},           {"iso-a4", "A4", 210},
         {"8x12", "8 x 12 in", 203},  {"EnvC5", "封筒 C5", 162},     {"Custom.595x842", "A4", 210},
-        {"TabloidExtra", "ARCH B", 305}, {"Ledger", "17 x 11 in", 432},
+        {"TabloidExtra", "ARCH B", 305}, {"Ledger", "タブロイド（横）", 432},
+        {"タブロイド（横）", "タブロイド（横）", 432},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.asked);
