@@ -155,7 +155,9 @@ QList<Supply> parsePrinterSupply(const QStringList& supplies, const QStringList&
         } else if (level < 0) {
             supply.level = std::max(level, kLevelSomeLeft);
         } else if (capacity > 0 && capacity != 100) {
-            supply.level = std::clamp(static_cast<int>(std::lround(level * 100.0 / capacity)), 0, 100);
+            // Clamped before it is an int: a level far over a small
+            // capacity would not fit one.
+            supply.level = static_cast<int>(std::clamp(std::lround(level * 100.0 / capacity), 0L, 100L));
         } else {
             supply.level = std::min(level, 100);
         }

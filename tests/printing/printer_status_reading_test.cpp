@@ -113,6 +113,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "maxcapacity=100;level=-3;colorantname=yellow;")}}},
                    {{"toner", {kBlack}, 25, SupplyKind::Toner}, {"tonerCartridge", {kYellow}, kLevelSomeLeft, SupplyKind::Toner}},
                    true},
+        // Nonsense from a printer stays within 0-100: a level far over a
+        // small capacity is full, not wrapped round to empty.
+        StatusCase{"LevelsBeyondTheirCapacity",
+                   {{QStringLiteral("printer-supply"),
+                     QStringList{QStringLiteral("index=1;class=supplyThatIsConsumed;type=toner;unit=impressions;"
+                                                "maxcapacity=3;level=2000000000;colorantname=black;"),
+                                 QStringLiteral("index=2;class=supplyThatIsConsumed;type=ink;"
+                                                "maxcapacity=100;level=400;colorantname=cyan;")}}},
+                   {{"toner", {kBlack}, 100, SupplyKind::Toner}, {"ink", {kCyan}, 100, SupplyKind::Ink}},
+                   true},
         StatusCase{"BothAnswersTakeTheMarkers",
                    {{QStringLiteral("printer-supply"), QStringList{kSupplyWaste, kSupplyBlack}},
                     {QStringLiteral("printer-supply-description"), L({"Ink Waste Tank", "Black Ink"})},
