@@ -188,7 +188,11 @@ PrinterStatus parsePrinterStatus(const StatusAttributes& attributes) {
         if (const std::optional<StateReason> reason = stateReason(value)) status.reasons << *reason;
     }
     status.alerts = attributes.value(QStringLiteral("printer-alert"));
-    status.changeTime = first(attributes, QStringLiteral("marker-change-time")).toLongLong();
+    // A time no calendar shows (before 1970, after the year 9999) is no
+    // time the levels were reported.
+    constexpr long long kLastSecondOf9999 = 253402300799;
+    const long long changeTime = first(attributes, QStringLiteral("marker-change-time")).toLongLong();
+    status.changeTime = changeTime > 0 && changeTime <= kLastSecondOf9999 ? changeTime : 0;
 
     const QStringList levels = attributes.value(QStringLiteral("marker-levels"));
     if (!levels.isEmpty()) {

@@ -157,6 +157,23 @@ TEST(PrinterStatusOptions, SplitsTheDestinationsLists) {
     for (const Case& c : cases) EXPECT_EQ(splitOptionValues(QString::fromUtf8(c.option)), c.values) << c.option;
 }
 
+// When the levels were reported, as the printer says; a time no calendar
+// shows is not said at all rather than shown as an empty or absurd date.
+TEST(PrinterStatusTime, OnlyATimeACalendarShowsIsKept) {
+    const struct {
+        const char* value;
+        long long kept;
+    } cases[] = {
+        {"1766000000", 1766000000}, {"253402300799", 253402300799}, {"253402300800", 0},
+        {"9223372036854775807", 0}, {"-5", 0},                      {"soon", 0},
+    };
+    for (const auto& c : cases) {
+        const PrinterStatus status = parsePrinterStatus({{QStringLiteral("marker-change-time"), L({c.value})},
+                                                         {QStringLiteral("marker-levels"), L({"70"})}});
+        EXPECT_EQ(status.changeTime, c.kept) << c.value;
+    }
+}
+
 TEST(PrinterStatusOptions, ASingleNameKeepsItsCommas) {
     // The print system gives a single value unescaped, commas and all.
     const PrinterStatus status = parsePrinterStatus({{QStringLiteral("marker-names"), splitOptionValues(QStringLiteral("Black, Photo"))},
