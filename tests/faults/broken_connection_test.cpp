@@ -212,10 +212,40 @@ TEST(BrokenJobCreation, AJobWhoseAnswerIsLostIsWithdrawn) {
     expectEveryJobWithdrawn(queue->name());
 }
 
+// Cancels the wait for the job once the print system has finished it
+// (its answer held back on the way), and waits out any later wait.
+class CancelOnceFinished : public WaitPresenter {
+  public:
+    explicit CancelOnceFinished(const QString& queue) : queue_(queue) {}
+    Outcome wait(const QString&, const std::function<bool()>& answered,
+                 std::chrono::steady_clock::time_point deadline) override {
+        const auto left = [&] {
+            return static_cast<int>(
+                std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           deadline - std::chrono::steady_clock::now())
+                                           .count()));
+        };
+        const auto finished = [&] {
+            const auto jobs = jobsOf(queue_);
+            return jobs.size() == 1 && jobs.constFirst().second == IPP_JSTATE_COMPLETED;
+        };
+        if (!cancelled_ && QTest::qWaitFor([&] { return answered() || finished(); }, left()) && !answered()) {
+            cancelled_ = true;
+            return Outcome::Cancelled;
+        }
+        return QTest::qWaitFor(answered, left()) ? Outcome::Answered : Outcome::TimedOut;
+    }
+    bool cancelled() const { return cancelled_; }
+
+  private:
+    QString queue_;
+    bool cancelled_ = false;
+};
+
 // The whole document reaches the print system, which prints it, but its
-// answer is held back until the program gives up: the job it would
-// withdraw has already printed. The error names the job as not withdrawn
-// and says it may have printed; it never calls it withdrawn.
+// answer is held back on the way; the user cancels once the job has
+// printed. The job cannot be withdrawn any more: the error names it as not
+// withdrawn and says it may have printed, and never calls it withdrawn.
 TEST(BrokenDocumentAnswer, AJobThePrintSystemFinishedIsNotCalledWithdrawn) {
     const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
     if (!queue) return;
@@ -223,22 +253,24 @@ TEST(BrokenDocumentAnswer, AJobThePrintSystemFinishedIsNotCalledWithdrawn) {
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     std::atomic<int> created{0};
     print_queue::setAfterJobCreatedHook([&](int job) { created = job; });
-    // Long enough for the print system to finish the job meanwhile.
-    setPrintSystemTimeLimit(std::chrono::seconds(10));
+    // The cancel comes when the job has printed; the limit is only a backstop.
+    setPrintSystemTimeLimit(std::chrono::seconds(60));
+    CancelOnceFinished canceller(queue->name());
+    setWaitPresenter(&canceller);
     const Sent sent = sendThrough(proxy, queue->name(), 1);
+    setWaitPresenter(nullptr);
     setPrintSystemTimeLimit(std::chrono::milliseconds(0));
     print_queue::setAfterJobCreatedHook({});
     ASSERT_TRUE(proxy.faulted()) << "the document's answer was never held";
     ASSERT_GT(created.load(), 0);
+    ASSERT_TRUE(canceller.cancelled()) << "the print system never finished the job: " << sent.error.toStdString();
     const auto jobs = jobsOf(queue->name());
     ASSERT_EQ(jobs.size(), 1);
-    ASSERT_EQ(jobs.constFirst().second, IPP_JSTATE_COMPLETED)
-        << "the print system did not finish the job within the limit: " << sent.error.toStdString();
+    EXPECT_EQ(jobs.constFirst().second, IPP_JSTATE_COMPLETED);
     EXPECT_EQ(sent.jobId, 0) << "reported as printed";
-    EXPECT_TRUE(sent.error.contains(QStringLiteral("印刷システムが 10 秒以内に応答しませんでした"))) << sent.error.toStdString();
-    EXPECT_TRUE(sent.error.contains(
-        QStringLiteral("ジョブ %1 は印刷システムで既に終わっていて、取り消せませんでした (印刷されたかもしれません)")
-            .arg(created.load())))
+    EXPECT_TRUE(sent.error.contains(QStringLiteral(
+        "印刷を中止しましたが、ジョブ %1 は印刷システムで既に終わっていて、取り消せませんでした (印刷されたかもしれません)")
+                                        .arg(created.load())))
         << sent.error.toStdString();
     EXPECT_FALSE(sent.error.contains(QStringLiteral("取り消しました"))) << sent.error.toStdString();
 }
