@@ -277,11 +277,10 @@ const StandardPaper* standardPaper(const QString& media) {
 
 QString shownName(const QString& media) {
     if (const StandardPaper* paper = standardPaper(media)) return QString::fromUtf8(paper->shownName);
-    if (const std::optional<WrittenSize> size = writtenSize(pwgName(media))) {
-        if (const auto hundredths = sizeOf(pwgName(media))) {
-            if (const StandardPaper* turned = turnedPaperOfSize(hundredths->first, hundredths->second))
-                return turnedName(*turned);
-        }
+    const QString pwg = pwgName(media);
+    if (const std::optional<WrittenSize> size = writtenSize(pwg)) {
+        const auto [width, length] = *sizeOf(pwg);  // a written size has one
+        if (const StandardPaper* turned = turnedPaperOfSize(width, length)) return turnedName(*turned);
         return sizeMadeName(size->width, size->length, size->unit);
     }
     return media;

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QtTest/QTest>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -50,11 +51,12 @@ void expectEveryJobWithdrawn(const QString& queue) {
     for (const auto& [id, state] : jobs) EXPECT_EQ(state, IPP_JSTATE_CANCELED) << "job " << id;
 }
 
-// Cancels the wait for the job once the connection stalls, and waits out
-// any later wait (the withdrawal).
-class CancelOnceStalled : public WaitPresenter {
+// Cancels the wait for the job once `due` holds (the connection stalled,
+// the print system finished the job), and waits out any later wait (the
+// withdrawal).
+class CancelOnce : public WaitPresenter {
   public:
-    explicit CancelOnceStalled(const DocumentProxy& proxy) : proxy_(proxy) {}
+    explicit CancelOnce(std::function<bool()> due) : due_(std::move(due)) {}
     Outcome wait(const QString&, const std::function<bool()>& answered,
                  std::chrono::steady_clock::time_point deadline) override {
         const auto left = [&] {
@@ -63,8 +65,7 @@ class CancelOnceStalled : public WaitPresenter {
                                            deadline - std::chrono::steady_clock::now())
                                            .count()));
         };
-        if (!cancelled_ && QTest::qWaitFor([&] { return answered() || proxy_.faulted(); }, left()) &&
-            !answered()) {
+        if (!cancelled_ && QTest::qWaitFor([&] { return answered() || due_(); }, left()) && !answered()) {
             cancelled_ = true;
             return Outcome::Cancelled;
         }
@@ -73,7 +74,7 @@ class CancelOnceStalled : public WaitPresenter {
     bool cancelled() const { return cancelled_; }
 
   private:
-    const DocumentProxy& proxy_;
+    std::function<bool()> due_;
     bool cancelled_ = false;
 };
 
@@ -136,7 +137,7 @@ TEST_P(BrokenDocumentConnection, TheJobIsWithdrawnAndNeverReportedAsPrinted) {
     print_queue::setAfterJobCreatedHook([&](int job) { created = job; });
     // A stalled connection ends at the time limit; a short one for the test.
     setPrintSystemTimeLimit(std::chrono::seconds(2));
-    CancelOnceStalled canceller(proxy);
+    CancelOnce canceller([&proxy] { return proxy.faulted(); });
     if (c.then == Then::CancelledByTheUser) setWaitPresenter(&canceller);
 
     const Sent sent = sendThrough(proxy, queue->name(), 40);
@@ -212,36 +213,6 @@ TEST(BrokenJobCreation, AJobWhoseAnswerIsLostIsWithdrawn) {
     expectEveryJobWithdrawn(queue->name());
 }
 
-// Cancels the wait for the job once the print system has finished it
-// (its answer held back on the way), and waits out any later wait.
-class CancelOnceFinished : public WaitPresenter {
-  public:
-    explicit CancelOnceFinished(const QString& queue) : queue_(queue) {}
-    Outcome wait(const QString&, const std::function<bool()>& answered,
-                 std::chrono::steady_clock::time_point deadline) override {
-        const auto left = [&] {
-            return static_cast<int>(
-                std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                           deadline - std::chrono::steady_clock::now())
-                                           .count()));
-        };
-        const auto finished = [&] {
-            const auto jobs = jobsOf(queue_);
-            return jobs.size() == 1 && jobs.constFirst().second == IPP_JSTATE_COMPLETED;
-        };
-        if (!cancelled_ && QTest::qWaitFor([&] { return answered() || finished(); }, left()) && !answered()) {
-            cancelled_ = true;
-            return Outcome::Cancelled;
-        }
-        return QTest::qWaitFor(answered, left()) ? Outcome::Answered : Outcome::TimedOut;
-    }
-    bool cancelled() const { return cancelled_; }
-
-  private:
-    QString queue_;
-    bool cancelled_ = false;
-};
-
 // The whole document reaches the print system, which prints it, but its
 // answer is held back on the way; the user cancels once the job has
 // printed. The job cannot be withdrawn any more: the error names it as not
@@ -255,7 +226,11 @@ TEST(BrokenDocumentAnswer, AJobThePrintSystemFinishedIsNotCalledWithdrawn) {
     print_queue::setAfterJobCreatedHook([&](int job) { created = job; });
     // The cancel comes when the job has printed; the limit is only a backstop.
     setPrintSystemTimeLimit(std::chrono::seconds(60));
-    CancelOnceFinished canceller(queue->name());
+    const QString name = queue->name();
+    CancelOnce canceller([name] {
+        const auto jobs = jobsOf(name);
+        return jobs.size() == 1 && jobs.constFirst().second == IPP_JSTATE_COMPLETED;
+    });
     setWaitPresenter(&canceller);
     const Sent sent = sendThrough(proxy, queue->name(), 1);
     setWaitPresenter(nullptr);

@@ -571,6 +571,16 @@ enum class Withdrawal {
     Failed,        // the print system could not be asked, or refused
 };
 
+// What became of a job that is not gone, said after what ended it. A job
+// the print system had already finished may have printed though its answer
+// never came: it is not called withdrawn.
+QString notWithdrawnText(Withdrawal withdrawal, int jobId) {
+    return withdrawal == Withdrawal::AlreadyEnded
+               ? QStringLiteral("ジョブ %1 は印刷システムで既に終わっていて、取り消せませんでした (印刷されたかもしれません)")
+                     .arg(jobId)
+               : QStringLiteral("ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(jobId);
+}
+
 // Cancels job `jobId`, trying again until `until` while the print system
 // cannot be reached, each try on a connection of its own that waits no
 // longer than that.
@@ -743,7 +753,7 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
             if (withdrawJob(f, destination.dest(), made, until) != Withdrawal::Failed) {
                 said += QStringLiteral("。ジョブ %1 は取り消しました").arg(made);
             } else {
-                said += QStringLiteral("。ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(made);
+                said += QStringLiteral("。") + notWithdrawnText(Withdrawal::Failed, made);
                 left = true;
             }
         }
@@ -759,24 +769,15 @@ int submitPdf(const QString& queue, const QByteArray& pdf, const QString& title,
     // (a restart, a crash) brings its jobs back with it and is asked again
     // while that time lasts.
     const auto withdraw = [&] { return withdrawJob(f, destination.dest(), jobId, Clock::now() + kWithdrawTime); };
-    // What became of the job, said after what ended it. A job the print
-    // system had already finished may have printed though its answer never
-    // came: it is not called withdrawn.
-    const auto notWithdrawn = [&](Withdrawal withdrawal) {
-        return withdrawal == Withdrawal::AlreadyEnded
-                   ? QStringLiteral("ジョブ %1 は印刷システムで既に終わっていて、取り消せませんでした (印刷されたかもしれません)")
-                         .arg(jobId)
-                   : QStringLiteral("ジョブ %1 を取り消せませんでした (印刷システムに残っているかもしれません)").arg(jobId);
-    };
     const auto withdrawAndFail = [&](const QString& what) {
         const Withdrawal withdrawal = withdraw();
         failPrint(withdrawal == Withdrawal::Gone ? QStringLiteral("%1。ジョブ %2 は取り消しました").arg(what).arg(jobId)
-                                                 : QStringLiteral("%1。%2").arg(what, notWithdrawn(withdrawal)));
+                                                 : QStringLiteral("%1。%2").arg(what, notWithdrawnText(withdrawal, jobId)));
     };
     const auto withdrawCancelled = [&] {
         const Withdrawal withdrawal = withdraw();
         if (withdrawal == Withdrawal::Gone) throw CancelledWait(QStringLiteral("印刷を中止しました"));
-        failPrint(QStringLiteral("印刷を中止しましたが、%1").arg(notWithdrawn(withdrawal)));
+        failPrint(QStringLiteral("印刷を中止しましたが、%1").arg(notWithdrawnText(withdrawal, jobId)));
     };
     // A request that ended without the print system's answer: cancelled,
     // out of time, or its connection broken.
