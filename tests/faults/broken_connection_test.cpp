@@ -266,6 +266,7 @@ class BrokenDocumentConnectionOnTheCommandLine : public ::testing::Test {
         program.start(QStringLiteral(VEXMIRA_BINARY),
                       {QStringLiteral("--print"), QStringLiteral("--printer"), queue->name()});
     }
+    void terminateOnceFaulted(DocumentProxy& proxy);
     std::unique_ptr<test::TemporaryQueue> queue;
 };
 
@@ -289,12 +290,9 @@ TEST_F(BrokenDocumentConnectionOnTheCommandLine, ACutIsOneLineAndStatusOne) {
     expectEveryJobWithdrawn(queue->name());
 }
 
-// A stop request while the print system's answer to the making of the job
-// is held back: the job it made, whose number never came, is withdrawn
-// before the program ends.
-TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileTheJobIsMadeWithdrawsIt) {
-    if (!queue) return;
-    DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0, kCreateJob);
+// A stop request (SIGTERM) once the proxy's fault has come: the program
+// ends by the signal, and only after the job is withdrawn.
+void BrokenDocumentConnectionOnTheCommandLine::terminateOnceFaulted(DocumentProxy& proxy) {
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     QProcess program;
     start(program, proxy);
@@ -306,18 +304,18 @@ TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileTheJobIsMadeWith
     expectEveryJobWithdrawn(queue->name());
 }
 
+// While the print system's answer to the making of the job is held back:
+// the job it made, whose number never came, is withdrawn.
+TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileTheJobIsMadeWithdrawsIt) {
+    if (!queue) return;
+    DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0, kCreateJob);
+    terminateOnceFaulted(proxy);
+}
+
 TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileStalledWithdrawsTheJob) {
     if (!queue) return;
     DocumentProxy proxy(DocumentProxy::Fault::Stall, kIntoTheDocument);
-    ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
-    QProcess program;
-    start(program, proxy);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.faulted() || program.state() == QProcess::NotRunning; }, 60000));
-    ASSERT_TRUE(proxy.faulted()) << program.readAllStandardError().toStdString();
-    program.terminate();
-    ASSERT_TRUE(program.waitForFinished(60000));
-    EXPECT_EQ(program.exitStatus(), QProcess::CrashExit) << "ended by the signal";
-    expectEveryJobWithdrawn(queue->name());
+    terminateOnceFaulted(proxy);
 }
 
 }  // namespace
