@@ -1,10 +1,14 @@
 #include "colour_proof/colour_proof.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <unordered_map>
 
+#include "colour_proof/colour_difference.h"
 #include "colour_proof/icc_profile.h"
 #include "colour_proof/lcms_handles.h"
+#include "colour_proof/profile_tables.h"
 
 namespace vex {
 
@@ -22,86 +26,153 @@ cmsUInt32Number lcmsIntent(RenderingIntent intent) {
 
 // From the printer to the screen: relative colorimetric, so that the
 // paper's white is the screen's white, except for an absolute proof, which
-// shows the paper's own tint.
+// shows the paper's own tint. The gamut is judged the same way.
 cmsUInt32Number screenIntent(RenderingIntent intent) {
     return intent == RenderingIntent::AbsoluteColorimetric ? INTENT_ABSOLUTE_COLORIMETRIC
                                                            : INTENT_RELATIVE_COLORIMETRIC;
 }
 
-std::array<cmsUInt8Number, 3> rgbBytes(TColor color) {
-    return {static_cast<cmsUInt8Number>(redOf(color)), static_cast<cmsUInt8Number>(greenOf(color)),
-            static_cast<cmsUInt8Number>(blueOf(color))};
+using Rgb = std::array<double, 3>;
+
+Rgb rgbOf(TColor color) { return {redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0}; }
+
+int byteOf(double value) {
+    if (!(value > 0.0)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(value, 1.0) * 255.0));
+}
+
+QString profileDescription(cmsHPROFILE profile) {
+    std::array<wchar_t, 128> text{};
+    const cmsUInt32Number length = cmsGetProfileInfo(profile, cmsInfoDescription, "ja", "JP", text.data(),
+                                                     static_cast<cmsUInt32Number>(text.size()));
+    return length == 0 ? QString() : QString::fromWCharArray(text.data()).trimmed();
 }
 
 }  // namespace
 
-// The gamut check runs twice, on two contexts whose alarm codes are black
-// and white: LittleCMS replaces a colour outside the printer's gamut by the
-// alarm code, so a colour is out exactly when the two answers differ (a
-// colour inside gets the same value from both, whatever it is).
+// The proof in two steps with the printer's own values between them, as
+// LittleCMS's proofing transform links the same profiles with the same
+// intents: sRGB to the printer with the chosen intent and black point
+// compensation; the printer's values, clipped, to the screen and to Lab.
 struct ColourProof::Transforms {
-    lcms::Context proofContext;
-    lcms::Context blackAlarm;
-    lcms::Context whiteAlarm;
-    lcms::Transform toScreen;
-    lcms::Transform toLab;
-    lcms::Transform proofToLab;
-    lcms::Transform gamutBlack;
-    lcms::Transform gamutWhite;
-    std::unordered_map<TColor, ProofedColour> cache;
+    lcms::Context context;
+    lcms::Profile sRgb;
+    lcms::Profile lab;
+    lcms::Profile printer;
+    lcms::Transform toPrinter;
+    lcms::Transform printerToScreen;
+    lcms::Transform printerToLab;
+    lcms::Transform sRgbToLab;
+    // Built at the first gamut question, unless the proof's own path is
+    // the gamut's (relative or absolute without black point compensation).
+    lcms::Transform gamutToPrinter;
+    bool gamutIsProof = false;
+    cmsUInt32Number gamutIntent = INTENT_RELATIVE_COLORIMETRIC;
+    int channels = 0;
+    double channelMaximum = 1.0;
+    std::unordered_map<TColor, ProofedColour> proofs;
+    std::unordered_map<TColor, GamutVerdict> verdicts;
+
+    // The printer's values of an sRGB colour through `transform`, clipped
+    // to what the printer can lay down.
+    std::array<double, cmsMAXCHANNELS> printerValues(cmsHTRANSFORM transform, const Rgb& rgb) const {
+        std::array<double, cmsMAXCHANNELS> values{};
+        cmsDoTransform(transform, rgb.data(), values.data(), 1);
+        for (int i = 0; i < channels; ++i) {
+            double& v = values[static_cast<std::size_t>(i)];
+            v = v > 0.0 ? std::min(v, channelMaximum) : 0.0;
+        }
+        return values;
+    }
+
+    cmsCIELab labOfPrinted(const std::array<double, cmsMAXCHANNELS>& values) const {
+        cmsCIELab lab{};
+        cmsDoTransform(printerToLab.get(), values.data(), &lab, 1);
+        return lab;
+    }
+
+    cmsCIELab labOfColour(const Rgb& rgb) const {
+        cmsCIELab lab{};
+        cmsDoTransform(sRgbToLab.get(), rgb.data(), &lab, 1);
+        return lab;
+    }
 };
 
 ColourProof::ColourProof(const QByteArray& printerProfile, const QByteArray& screenProfile, ProofSettings settings,
                          const QString& profileName)
     : transforms_(std::make_unique<Transforms>()), settings_(settings), profileName_(profileName) {
     Transforms& t = *transforms_;
-    const auto fail = [&](lcms::Context& context) {
-        const QString why = context.takeError();
-        throw ProfileError(QStringLiteral("%1 で色を変換できません: %2")
-                               .arg(profileName, why.isEmpty() ? QStringLiteral("LittleCMS が変換を作れません") : why));
+    lcms::Context& c = t.context;
+    const auto fail = [&](const QString& fallback) {
+        const QString why = c.takeError();
+        throw ProfileError(QStringLiteral("%1 で色を変換できません: %2").arg(profileName, why.isEmpty() ? fallback : why));
     };
+    const QString noTransform = QStringLiteral("LittleCMS が変換を作れません");
     const cmsUInt32Number intent = lcmsIntent(settings.intent);
     const cmsUInt32Number bpc = settings.blackPointCompensation ? cmsFLAGS_BLACKPOINTCOMPENSATION : 0;
+    const cmsUInt32Number shown = screenIntent(settings.intent);
 
-    lcms::Context& c = t.proofContext;
-    const lcms::Profile sRgb = c.sRgb();
-    const lcms::Profile lab = c.lab();
-    const lcms::Profile printer = c.openProfile(printerProfile);
-    if (!printer) fail(c);
-    const lcms::Profile screen = screenProfile.isEmpty() ? c.sRgb() : c.openProfile(screenProfile);
-    if (!screen) {
-        const QString why = c.takeError();
-        throw ProfileError(QStringLiteral("画面のプロファイルを読めません: %1").arg(why));
-    }
-    // cmsFLAGS_SOFTPROOFING makes it a proof; without it LittleCMS quietly
-    // builds a plain transform from sRGB to the screen.
-    t.toScreen.reset(cmsCreateProofingTransformTHR(c.get(), sRgb.get(), TYPE_RGB_8, screen.get(), TYPE_RGB_8,
-                                                   printer.get(), intent, screenIntent(settings.intent),
-                                                   cmsFLAGS_SOFTPROOFING | cmsFLAGS_NOCACHE | bpc));
-    if (!t.toScreen) fail(c);
-    t.proofToLab.reset(cmsCreateProofingTransformTHR(c.get(), sRgb.get(), TYPE_RGB_8, lab.get(), TYPE_Lab_DBL,
-                                                     printer.get(), intent, screenIntent(settings.intent),
-                                                     cmsFLAGS_SOFTPROOFING | cmsFLAGS_NOCACHE | bpc));
-    if (!t.proofToLab) fail(c);
-    t.toLab.reset(cmsCreateTransformTHR(c.get(), sRgb.get(), TYPE_RGB_8, lab.get(), TYPE_Lab_DBL,
-                                        INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
-    if (!t.toLab) fail(c);
+    t.sRgb = c.sRgb();
+    t.lab = c.lab();
+    t.printer = c.openProfile(printerProfile);
+    if (!t.sRgb || !t.lab) fail(noTransform);
+    if (!t.printer) fail(QStringLiteral("プロファイルを読めません"));
+    if (const std::optional<QString> why = profileTablesProblem(t.printer.get(), ProfileUse::Both)) fail(*why);
+    const cmsColorSpaceSignature space = cmsGetColorSpace(t.printer.get());
+    const cmsUInt32Number printerFormat = deviceFormat(space);
+    t.channels = deviceChannels(space);
+    t.channelMaximum = deviceChannelMaximum(space);
 
-    const auto gamutCheck = [&](lcms::Context& context, cmsUInt16Number alarm) {
-        std::array<cmsUInt16Number, cmsMAXCHANNELS> codes{};
-        codes.fill(alarm);
-        cmsSetAlarmCodesTHR(context.get(), codes.data());
-        const lcms::Profile in = context.sRgb();
-        const lcms::Profile printerHere = context.openProfile(printerProfile);
-        if (!in || !printerHere) fail(context);
-        lcms::Transform check(cmsCreateProofingTransformTHR(context.get(), in.get(), TYPE_RGB_16, in.get(), TYPE_RGB_16,
-                                                            printerHere.get(), intent, INTENT_RELATIVE_COLORIMETRIC,
-                                                            cmsFLAGS_GAMUTCHECK | cmsFLAGS_NOCACHE | bpc));
-        if (!check) fail(context);
-        return check;
+    t.toPrinter.reset(cmsCreateTransformTHR(c.get(), t.sRgb.get(), TYPE_RGB_DBL, t.printer.get(), printerFormat, intent,
+                                            cmsFLAGS_NOCACHE | bpc));
+    if (!t.toPrinter) fail(noTransform);
+    t.printerToLab.reset(cmsCreateTransformTHR(c.get(), t.printer.get(), printerFormat, t.lab.get(), TYPE_Lab_DBL, shown,
+                                               cmsFLAGS_NOCACHE));
+    if (!t.printerToLab) fail(noTransform);
+    t.sRgbToLab.reset(cmsCreateTransformTHR(c.get(), t.sRgb.get(), TYPE_RGB_DBL, t.lab.get(), TYPE_Lab_DBL,
+                                            INTENT_RELATIVE_COLORIMETRIC, cmsFLAGS_NOCACHE));
+    if (!t.sRgbToLab) fail(noTransform);
+
+    // The screen's profile is the last step. One that cannot be used is
+    // the screen's fault, never the printer's: sRGB stands in for it.
+    const auto toScreen = [&](cmsHPROFILE screen) {
+        return lcms::Transform(cmsCreateTransformTHR(c.get(), t.printer.get(), printerFormat, screen, TYPE_RGB_DBL,
+                                                     shown, cmsFLAGS_NOCACHE));
     };
-    t.gamutBlack = gamutCheck(t.blackAlarm, 0x0000);
-    t.gamutWhite = gamutCheck(t.whiteAlarm, 0xFFFF);
+    if (!screenProfile.isEmpty()) {
+        const lcms::Profile screen = c.openProfile(screenProfile);
+        QString why;
+        QString name;
+        if (!screen) {
+            why = c.takeError();
+            if (why.isEmpty()) why = QStringLiteral("ICC プロファイルとして読めません");
+        } else {
+            name = profileDescription(screen.get());
+            if (cmsGetColorSpace(screen.get()) != cmsSigRgbData) {
+                why = QStringLiteral("RGB のプロファイルではありません");
+            } else if (const std::optional<QString> problem = profileTablesProblem(screen.get(), ProfileUse::Output)) {
+                why = *problem;
+            } else {
+                t.printerToScreen = toScreen(screen.get());
+                if (!t.printerToScreen) {
+                    why = c.takeError();
+                    if (why.isEmpty()) why = noTransform;
+                }
+            }
+        }
+        if (!t.printerToScreen) {
+            screenNote_ = QStringLiteral("画面のプロファイル%1を使えないため、画面を sRGB とみなしています: %2")
+                              .arg(name.isEmpty() ? QString() : QStringLiteral("「%1」").arg(name), why);
+        }
+    }
+    if (!t.printerToScreen) {
+        c.takeError();
+        t.printerToScreen = toScreen(t.sRgb.get());
+        if (!t.printerToScreen) fail(noTransform);
+    }
+
+    t.gamutIntent = shown;
+    t.gamutIsProof = intent == shown && bpc == 0;
 }
 
 ColourProof::~ColourProof() = default;
@@ -109,30 +180,47 @@ ColourProof::~ColourProof() = default;
 const ProofedColour& ColourProof::of(TColor color) {
     const TColor rgb = color & 0x00FFFFFF;
     Transforms& t = *transforms_;
-    if (const auto found = t.cache.find(rgb); found != t.cache.end()) return found->second;
+    if (const auto found = t.proofs.find(rgb); found != t.proofs.end()) return found->second;
 
-    const std::array<cmsUInt8Number, 3> in = rgbBytes(rgb);
-    std::array<cmsUInt8Number, 3> out{};
-    cmsDoTransform(t.toScreen.get(), in.data(), out.data(), 1);
-
-    cmsCIELab original{};
-    cmsCIELab printed{};
-    cmsDoTransform(t.toLab.get(), in.data(), &original, 1);
-    cmsDoTransform(t.proofToLab.get(), in.data(), &printed, 1);
-
-    const std::array<cmsUInt16Number, 3> in16{static_cast<cmsUInt16Number>(in[0] * 257),
-                                              static_cast<cmsUInt16Number>(in[1] * 257),
-                                              static_cast<cmsUInt16Number>(in[2] * 257)};
-    std::array<cmsUInt16Number, 3> black{};
-    std::array<cmsUInt16Number, 3> white{};
-    cmsDoTransform(t.gamutBlack.get(), in16.data(), black.data(), 1);
-    cmsDoTransform(t.gamutWhite.get(), in16.data(), white.data(), 1);
+    const Rgb in = rgbOf(rgb);
+    const auto printed = t.printerValues(t.toPrinter.get(), in);
+    Rgb out{};
+    cmsDoTransform(t.printerToScreen.get(), printed.data(), out.data(), 1);
+    const cmsCIELab original = t.labOfColour(in);
+    const cmsCIELab printedLab = t.labOfPrinted(printed);
 
     ProofedColour proofed;
-    proofed.proof = rgbColor(out[0], out[1], out[2]);
-    proofed.inGamut = black == white;
-    proofed.deltaE = cmsCIE2000DeltaE(&original, &printed, 1.0, 1.0, 1.0);
-    return t.cache.emplace(rgb, proofed).first->second;
+    proofed.proof = rgbColor(byteOf(out[0]), byteOf(out[1]), byteOf(out[2]));
+    proofed.deltaE = colourDifference(original, printedLab);
+    return t.proofs.emplace(rgb, proofed).first->second;
+}
+
+const GamutVerdict& ColourProof::gamut(TColor color) {
+    const TColor rgb = color & 0x00FFFFFF;
+    Transforms& t = *transforms_;
+    if (const auto found = t.verdicts.find(rgb); found != t.verdicts.end()) return found->second;
+
+    GamutVerdict verdict;
+    if (t.gamutIsProof) {
+        verdict.deltaE = of(rgb).deltaE;
+    } else {
+        if (!t.gamutToPrinter) {
+            t.gamutToPrinter.reset(cmsCreateTransformTHR(t.context.get(), t.sRgb.get(), TYPE_RGB_DBL, t.printer.get(),
+                                                         cmsGetTransformOutputFormat(t.toPrinter.get()), t.gamutIntent,
+                                                         cmsFLAGS_NOCACHE));
+            if (!t.gamutToPrinter) {
+                const QString why = t.context.takeError();
+                throw ProfileError(QStringLiteral("%1 で色域を調べられません: %2")
+                                       .arg(profileName_, why.isEmpty() ? QStringLiteral("LittleCMS が変換を作れません") : why));
+            }
+        }
+        const Rgb in = rgbOf(rgb);
+        const cmsCIELab original = t.labOfColour(in);
+        const cmsCIELab printedLab = t.labOfPrinted(t.printerValues(t.gamutToPrinter.get(), in));
+        verdict.deltaE = colourDifference(original, printedLab);
+    }
+    verdict.inGamut = !(verdict.deltaE > kOutOfGamutDeltaE);
+    return t.verdicts.emplace(rgb, verdict).first->second;
 }
 
 }  // namespace vex

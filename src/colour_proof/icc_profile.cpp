@@ -5,6 +5,7 @@
 #include <array>
 
 #include "colour_proof/lcms_handles.h"
+#include "colour_proof/profile_tables.h"
 #include "files/file_access.h"
 
 namespace vex {
@@ -57,6 +58,26 @@ QString description(cmsHPROFILE profile) {
     return QString::fromWCharArray(text.data()).trimmed();
 }
 
+// Why LittleCMS builds no transform into and out of the printer's values
+// for some intent a proof can ask for; nothing when it builds them all.
+std::optional<QString> transformProblem(lcms::Context& context, cmsHPROFILE printer) {
+    const lcms::Profile sRgb = context.sRgb();
+    const lcms::Profile lab = context.lab();
+    const cmsUInt32Number format = deviceFormat(cmsGetColorSpace(printer));
+    for (const cmsUInt32Number intent : {INTENT_PERCEPTUAL, INTENT_RELATIVE_COLORIMETRIC, INTENT_SATURATION,
+                                         INTENT_ABSOLUTE_COLORIMETRIC}) {
+        const lcms::Transform in(cmsCreateTransformTHR(context.get(), sRgb.get(), TYPE_RGB_DBL, printer, format, intent,
+                                                       cmsFLAGS_NOCACHE));
+        const lcms::Transform out(cmsCreateTransformTHR(context.get(), printer, format, lab.get(), TYPE_Lab_DBL, intent,
+                                                        cmsFLAGS_NOCACHE));
+        if (!in || !out) {
+            const QString why = context.takeError();
+            return why.isEmpty() ? QStringLiteral("LittleCMS が変換を作れません") : QStringLiteral("LittleCMS が変換を作れません（%1）").arg(why);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 IccProfile checkPrinterProfile(const QByteArray& bytes, const QString& name) {
@@ -95,6 +116,12 @@ IccProfile checkPrinterProfile(const QByteArray& bytes, const QString& name) {
     }
     if (!usable) {
         throw ProfileError(QStringLiteral("%1 はプリンタのプロファイルに使えません: 色をプリンタの値に変える表がありません").arg(name));
+    }
+    if (const std::optional<QString> why = profileTablesProblem(profile.get(), ProfileUse::Both)) {
+        throw ProfileError(QStringLiteral("%1 はプリンタのプロファイルに使えません: %2").arg(name, *why));
+    }
+    if (const std::optional<QString> why = transformProblem(context, profile.get())) {
+        throw ProfileError(QStringLiteral("%1 はプリンタのプロファイルに使えません: %2").arg(name, *why));
     }
     return IccProfile{bytes, description(profile.get())};
 }
