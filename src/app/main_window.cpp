@@ -61,12 +61,9 @@ MainWindow::MainWindow(Platform platform, QWidget* parent)
     context_.updatePaperCaption = [this] { UpdatePaperCaption(); };
     context_.printerChanged = [this] {
         showPrinterInUse();
-        // The proof is of the printer it was made for: a new printer's view
-        // starts off.
-        if (proofView_.active()) {
-            proofView_.turnOff();
-            showProofView();
-        }
+        // The proof is of the printer it was made for: the view follows the
+        // new printer through its own profile.
+        if (proofView_.active() || proofView_.turningOn()) followPrinterWithProof();
     };
     context_.colourProof = [this] { return proofView_.active(); };
     context_.proofProfile = [this] { return proofView_.profile(); };

@@ -136,6 +136,11 @@ class MainWindow : public QMainWindow {
     void showProofView();
     // Makes the view anew, while on, after the printer's profile changed.
     void remakeProofView();
+    // Remakes the proof view for the printer now chosen; the status bar
+    // says which profile it shows, or why it cannot.
+    void followPrinterWithProof();
+    // The status bar's and the sheets' tooltip's words for the proof.
+    void showProofSummary();
     // Gives the window the work area: its frame, title bar included, where a
     // window manager draws one; on Wayland, the compositor's maximised window.
     void placeInWorkArea(const QRect& workArea);
@@ -143,6 +148,8 @@ class MainWindow : public QMainWindow {
 
     AppContext context_;
     ProofView proofView_;
+    // What the status bar last said of the proof, so that it is said once.
+    QString shownProofSummary_;
     // The work area the frame still has to be fitted to once the window
     // manager has framed the window; empty once fitted.
     QRect pendingWorkArea_;

@@ -40,9 +40,12 @@ public:
     // the window's thread, makes the proof: colord's profile for the queue,
     // else one the printer itself names, else the file the user chose for
     // the printer, else the generic CMYK simulation. A profile of colord or
-    // the user that cannot be used reaches the standard error report and
-    // the view stays off. `changed` runs once the view is on.
-    void turnOn(QObject* receiver, QWidget* window, std::function<void()> changed);
+    // the user that cannot be used goes to `failed`, or to the standard
+    // error report when `failed` is empty, and the view stays off.
+    // `changed` runs once the view is on.
+    void turnOn(QObject* receiver, QWidget* window, std::function<void()> changed,
+                std::function<void(std::exception_ptr)> failed = {});
+    // Ends the view, also one still turning on.
     void turnOff();
     // Remakes the proof, while on, with `settings`; a proof that cannot be
     // made reaches the error report and the one before stays.
@@ -61,6 +64,9 @@ private:
     ProofSettings settings_;
     bool gamutMarks_ = false;
     bool turningOn_ = false;
+    // Counts the view's starts and ends: a profile found for a view since
+    // ended is not shown.
+    unsigned generation_ = 0;
 };
 
 }  // namespace vex

@@ -50,13 +50,11 @@ QWidget* DeviceInfoPage::buildScreenHalf() {
     // from. Here the rows make the page no taller than the printer half
     // already is.
     b.label("LSproof", QStringLiteral("色校正"), {8, 580});
-    proofProfile_ = b.edit("ESproof", {112, 576, 265, 20},
-                           QStringLiteral("色校正の表示に使っているプリンタのプロファイルです。"));
-    proofProfile_->setReadOnly(true);
-    b.label("LSproofFrom", QStringLiteral("入手元"), {8, 604});
-    proofOrigin_ = b.edit("ESproofFrom", {112, 600, 265, 20},
-                          QStringLiteral("色校正のプロファイルをどこから得たかです。"));
-    proofOrigin_->setReadOnly(true);
+    proofProfile_ = b.wrappedField("ESproof", {112, 576, 265, 20},
+                                   QStringLiteral("色校正の表示に使っているプリンタのプロファイルです。"));
+    proofOriginCaption_ = b.label("LSproofFrom", QStringLiteral("入手元"), {8, 604});
+    proofOrigin_ = b.wrappedField("ESproofFrom", {112, 600, 265, 20},
+                                  QStringLiteral("色校正のプロファイルをどこから得たかです。"));
 
     body->setMinimumSize(controlsExtent(body));
     onClick(title, [this] { guarded([this] { onHalfClicked(); }); });

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "colour_proof/colour_proof.h"
 #include "colour_proof/printer_profile_source.h"
 #include "device/info_page_controls.h"
 #include "device/printer_geometry.h"
@@ -174,18 +175,33 @@ void DeviceInfoPage::showProofProfile() {
         proofProfile_->setToolTip(QString());
         proofOrigin_->setText(QString());
         proofOrigin_->setToolTip(QString());
-        return;
+    } else {
+        const QString description = shownText(profile->description);
+        QString text = description.isEmpty() || description == profile->name
+                           ? profile->name
+                           : QStringLiteral("%1 — %2").arg(profile->name, description);
+        if (const ColourProof* proof = context_.colourProof()) {
+            text += QStringLiteral("\n%1・黒点補正 %2")
+                        .arg(intentName(proof->settings().intent),
+                             proof->settings().blackPointCompensation ? QStringLiteral("あり") : QStringLiteral("なし"));
+            if (!proof->screenNote().isEmpty()) text += QLatin1Char('\n') + shownText(proof->screenNote());
+        }
+        proofProfile_->setText(text);
+        proofProfile_->setToolTip(shownText(profile->origin == ProfileOrigin::Printer
+                                                ? profile->source
+                                                : QDir::toNativeSeparators(profile->source)));
+        proofOrigin_->setText(originText(profile->origin));
+        // The printer's own profiles that were passed over, and why.
+        proofOrigin_->setToolTip(profile->skipped.join(QLatin1Char('\n')));
     }
-    const QString description = shownText(profile->description);
-    proofProfile_->setText(description.isEmpty() || description == profile->name
-                               ? profile->name
-                               : QStringLiteral("%1 — %2").arg(profile->name, description));
-    proofProfile_->setToolTip(shownText(profile->origin == ProfileOrigin::Printer
-                                            ? profile->source
-                                            : QDir::toNativeSeparators(profile->source)));
-    proofOrigin_->setText(originText(profile->origin));
-    // The printer's own profiles that were passed over, and why.
-    proofOrigin_->setToolTip(profile->skipped.join(QLatin1Char('\n')));
+    // The fields grow with their text; where it came from stays below.
+    fitWrappedField(proofProfile_);
+    fitWrappedField(proofOrigin_);
+    const int originTop = proofProfile_->geometry().bottom() + 5;
+    proofOrigin_->move(proofOrigin_->x(), originTop);
+    proofOriginCaption_->move(proofOriginCaption_->x(), originTop + 4);
+    QWidget* body = proofProfile_->parentWidget();
+    body->setMinimumSize(controlsExtent(body));
 }
 
 void DeviceInfoPage::showEvent(QShowEvent* event) {

@@ -123,8 +123,9 @@ class DeviceInfoPage : public QWidget {
     QLineEdit* printerFontSample_ = nullptr;
     QLabel* printerFontCount_ = nullptr;
     QListWidget* printerFonts_ = nullptr;
-    QLineEdit* proofProfile_ = nullptr;  // the proof view's printer profile
-    QLineEdit* proofOrigin_ = nullptr;   // where it came from
+    QLabel* proofProfile_ = nullptr;  // the proof view's printer profile
+    QLabel* proofOriginCaption_ = nullptr;
+    QLabel* proofOrigin_ = nullptr;   // where it came from
     PrinterStatusGroup* statusGroup_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "device/info_page_controls.h"
 
 #include <QCollator>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int kFontListItemHeight = 12;
 constexpr int kSampleFontPixels = 16;
+// The height a wrapped field keeps with one line of text or none.
+constexpr char kLeastHeight[] = "vexmiraLeastHeight";
 
 QStringList sortedFontNames(QStringList names) {
     QCollator collator;
@@ -41,6 +44,21 @@ QFont sampleFont() {
     QFont font(sampleFace());
     font.setPixelSize(kSampleFontPixels);
     return font;
+}
+
+QLabel* BodyBuilder::wrappedField(const char* name, const QRect& place, const QString& hint) {
+    auto* field = this->field(new QLabel(body_), name, place, hint);
+    field->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    field->setWordWrap(true);
+    field->setTextFormat(Qt::PlainText);
+    field->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    field->setProperty(kLeastHeight, place.height());
+    field->setFixedWidth(place.width());
+    return field;
+}
+
+void fitWrappedField(QLabel* field) {
+    field->setFixedHeight(std::max(field->property(kLeastHeight).toInt(), field->heightForWidth(field->width())));
 }
 
 QSize controlsExtent(const QWidget* body) {

@@ -45,6 +45,9 @@ class BodyBuilder {
         box->setInsertPolicy(QComboBox::NoInsert);
         return field(box, name, place, hint);
     }
+    // A read-only field that wraps its text: as wide as `place`, as high as
+    // its text needs (at least `place`'s height), so nothing of it is cut.
+    QLabel* wrappedField(const char* name, const QRect& place, const QString& hint);
     QListWidget* list(const char* name, const QRect& place, const QString& hint) {
         auto* list = new QListWidget(body_);
         list->setUniformItemSizes(true);
@@ -68,6 +71,9 @@ class BodyBuilder {
 // The room a body panel's controls take, with the margin they keep from its
 // left and top edges on the right and at the bottom too.
 QSize controlsExtent(const QWidget* body);
+
+// Gives a field of wrappedField the height its text needs now.
+void fitWrappedField(QLabel* field);
 
 // One half of the page: a title strip with a lowered bevel above a
 // borderless body panel.

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "colour_proof/proof_canvas.h"
@@ -14,6 +13,7 @@
 #include "platform/dialogs.h"
 #include "platform/error_report.h"
 #include "files/program_folders.h"
+#include "widgets/note_columns_delegate.h"
 #include "widgets/reading_order.h"
 #include "widgets/text_sized_label.h"
 
@@ -30,13 +30,13 @@ void setHelp(QObject* object) {
 }
 
 // Items 12 pixels high; a very long item shows only its beginning, so a
-// line of megabytes costs no more to paint than a short one.
-class ListItemDelegate : public QStyledItemDelegate {
+// line of megabytes costs no more to paint than a short one. While the
+// proof view is on, a colour's difference and gamut follow in columns.
+class ListItemDelegate : public NoteColumnsDelegate {
   public:
-    ListItemDelegate(AppContext& context, QObject* parent) : QStyledItemDelegate(parent), context_(context) {}
-
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 12);
+    ListItemDelegate(AppContext& context, QObject* parent) : NoteColumnsDelegate(12, parent), context_(context) {
+        // Six hexadecimal digits, the widest of them.
+        setColumns(QStringLiteral("888888"), widestProofListNotes());
     }
 
   protected:
@@ -44,11 +44,18 @@ class ListItemDelegate : public QStyledItemDelegate {
         QStyledItemDelegate::initStyleOption(option, index);
         constexpr qsizetype kShown = 256;
         if (option->text.size() > kShown) option->text = option->text.left(kShown);
+    }
+
+    QStringList notes(const QModelIndex& index) const override {
         // An entry is a colour value in hexadecimal, as the entry field
         // writes it; anything else has no proof to show.
         bool ok = false;
-        const uint value = option->text.trimmed().toUInt(&ok, 16);
-        if (ok && value <= 0xFFFFFF) option->text += proofListNote(context_, static_cast<TColor>(value));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (text.size() > 16) return {};
+        const uint value = text.trimmed().toUInt(&ok, 16);
+        if (!ok || value > 0xFFFFFF) return {};
+        const ProofListNote note = proofListNote(context_, static_cast<TColor>(value));
+        return note.deltaE.isEmpty() ? QStringList() : QStringList{note.deltaE, note.gamut};
     }
 
   private:

@@ -1,5 +1,7 @@
 #include "entry/web_color_page.h"
 
+#include <QFontMetrics>
+
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -103,11 +105,13 @@ void WebColorPage::buildControls() {
     setReadingTabOrder(top);
 
     colorList_ = new ColumnListBox(QStringLiteral("ListBoxWebName"), listPanel_);
-    colorList_->itemNote = [this](int row) -> QString {
+    colorList_->itemNotes = [this](int row) -> QStringList {
         if (row < 0 || row >= kWebColorCount || webListKindForMode(labelMode_->currentIndex()) == 0) return {};
         const auto& catalogue =
             webModeUsesCodeOrder(labelMode_->currentIndex()) ? webColorsByCode() : webColorsByName();
-        return proofListNote(context_, WebCodeToColor(catalogue[static_cast<std::size_t>(row)].code.substr(1)));
+        const ProofListNote note =
+            proofListNote(context_, WebCodeToColor(catalogue[static_cast<std::size_t>(row)].code.substr(1)));
+        return note.deltaE.isEmpty() ? QStringList() : QStringList{note.deltaE, note.gamut};
     };
     colorList_->setSelectionMode(QAbstractItemView::MultiSelection);
     QFont listFont(installedFace(QStringLiteral("ＭＳ ゴシック")));
@@ -172,8 +176,14 @@ void WebColorPage::changeListQuietly(const std::function<void()>& change) {
 void WebColorPage::FillWebColorList(int kind) {
     changeListQuietly([this, kind] {
         colorList_->clear();
-        for (const std::string& text : webColorList(kind))
-            colorList_->addItem(QString::fromStdString(text));
+        const QFontMetrics metrics(colorList_->font());
+        QString widest;
+        for (const std::string& text : webColorList(kind)) {
+            const QString item = QString::fromStdString(text);
+            if (metrics.horizontalAdvance(item) > metrics.horizontalAdvance(widest)) widest = item;
+            colorList_->addItem(item);
+        }
+        colorList_->setNoteColumns(widest, widestProofListNotes());
     });
 }
 

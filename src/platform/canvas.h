@@ -57,9 +57,18 @@ public:
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
 
-    // What a sheet's header line adds after its own text: empty for a plain
-    // canvas; a canvas that changes the colours names how.
-    virtual QString headerNote() const { return {}; }
+    // A rectangle that shows a sample colour, in the brush's colour and
+    // pattern. A canvas that judges colours may mark it; any other draws
+    // the rectangle.
+    virtual void Swatch(int x1, int y1, int x2, int y2) { Rectangle(x1, y1, x2, y2); }
+
+    // The line a sheet's header adds below its own: empty for a plain
+    // canvas; a canvas that changes the colours says how, in the current
+    // font, fitted to `width` pixels.
+    virtual QString headerNote(int width) {
+        (void)width;
+        return {};
+    }
 };
 
 }  // namespace vex

@@ -89,7 +89,7 @@ QString iccProfileDescription(const QByteArray& profile) {
 }
 
 QString screenProfileText(const QByteArray& profile) {
-    if (profile.isEmpty()) return QStringLiteral("sRGB (assumed)");
+    if (profile.isEmpty()) return QStringLiteral("なし（sRGB とみなします）");
     const QString description = iccProfileDescription(profile);
     if (!description.isEmpty()) return description;
     return QStringLiteral("説明のないプロファイル（%1 バイト）").arg(profile.size());

@@ -12,7 +12,7 @@ namespace vex {
 QString iccProfileDescription(const QByteArray& profile);
 
 // What the information page shows of the screen's colour profile: its
-// description, "sRGB (assumed)" when the desktop publishes none, and a
+// description, "なし（sRGB とみなします）" when the desktop publishes none, and a
 // note when the published bytes describe nothing.
 QString screenProfileText(const QByteArray& profile);
 

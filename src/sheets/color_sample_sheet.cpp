@@ -20,7 +20,7 @@ bool drawColorSampleSheet(Canvas& canvas, const ColorSampleSheetInput& input) {
     const bool screen = input.target == ColorSampleTarget::Screen;
     if (screen) clearScreenBox(canvas, input.width, input.height);
     setDrawingState(canvas, s.y(screen ? 48 : 40));
-    canvas.TextOut(0, 0, headerText(input.header) + canvas.headerNote());
+    drawSheetHeader(canvas, headerText(input.header), input.width);
 
     for (int n = 1; n <= kFillPatternCount; ++n) {
         canvas.TextOut(s.x(100 * n), s.y(100), QString::fromUtf8(fillPattern(n).japaneseName));
@@ -40,7 +40,7 @@ bool drawColorSampleSheet(Canvas& canvas, const ColorSampleSheetInput& input) {
         canvas.TextOut(0, s.y(top), QString::fromUtf8(row.japaneseName));
         for (int n = 1; n <= kFillPatternCount; ++n) {
             canvas.brush.style = fillPattern(n).style;
-            canvas.Rectangle(s.x(100 * n), s.y(top), s.x(100 * n + 90), s.y(top + 90));
+            canvas.Swatch(s.x(100 * n), s.y(top), s.x(100 * n + 90), s.y(top + 90));
             if (cancelled(input)) return false;
         }
         canvas.brush.style = BrushStyle::Clear;

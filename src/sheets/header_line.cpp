@@ -1,5 +1,7 @@
 #include "sheets/header_line.h"
 
+#include <algorithm>
+
 #include "platform/canvas.h"
 #include "platform/locale_format.h"
 #include "platform/printer.h"
@@ -38,9 +40,23 @@ HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const 
     return facts;
 }
 
+void drawSheetHeader(Canvas& canvas, const QString& header, int width) {
+    canvas.TextOut(0, 0, header);
+    const QString note = canvas.headerNote(width);
+    if (note.isEmpty()) return;
+    const int top = canvas.TextHeight(header);
+    // A note that does not fit even shortened is drawn smaller, never cut.
+    const int height = canvas.font.height;
+    while (canvas.font.height > 1 && canvas.TextWidth(note) > width) {
+        canvas.font.height = std::max(1, canvas.font.height * 9 / 10);
+    }
+    canvas.TextOut(0, top, note);
+    canvas.font.height = height;
+}
+
 void drawHeaderLine(Canvas& canvas, const QString& title, const Printer& printer,
                     const Screen& screen, Resolution resolution) {
-    canvas.TextOut(0, 0, headerText(readHeaderFacts(title, printer, screen, resolution)) + canvas.headerNote());
+    canvas.TextOut(0, 0, headerText(readHeaderFacts(title, printer, screen, resolution)));
 }
 
 }  // namespace vex

@@ -37,6 +37,11 @@ QString headerText(const HeaderFacts& facts);
 HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const Screen& screen,
                             Resolution resolution);
 
+// Draws a sheet's header `header` at (0, 0) with the canvas's current
+// state and, on the line below it, what the canvas says of how it changes
+// the colours (Canvas::headerNote), fitted to the sheet's `width`.
+void drawSheetHeader(Canvas& canvas, const QString& header, int width);
+
 // Draws the header line at (0, 0) with the canvas's current state, from
 // the current date and time, the screen and the printer. The printer's
 // name must be readable; its resolution falls back to `fallback`.

@@ -35,7 +35,7 @@ void drawRow(Canvas& canvas, const SheetScale& scale, int s, TColor color, bool 
         canvas.pen.width = 1;
         canvas.pen.color = color;
         canvas.pen.style = PenStyle::Clear;
-        canvas.Rectangle(scale.x(100 * r), top, scale.x(100 * r + 90), scale.y(band(s, 190)));
+        canvas.Swatch(scale.x(100 * r), top, scale.x(100 * r + 90), scale.y(band(s, 190)));
     }
     canvas.brush.style = BrushStyle::Clear;
     if (identifierNames)
@@ -51,7 +51,7 @@ QString rowLabel(TColor color) {
 void drawRowSheet(Canvas& canvas, const SheetScale& scale, const RowSheetInput& input) {
     if (input.clearScreen) clearScreenBox(canvas, scale.width(), scale.height());
     setDrawingState(canvas, scale.y(48));
-    canvas.TextOut(0, 0, headerText(input.header) + canvas.headerNote());
+    drawSheetHeader(canvas, headerText(input.header), scale.width());
 
     for (int r = 1; r <= kFillPatternCount; ++r) {
         canvas.TextOut(scale.x(100 * r), scale.y(100),

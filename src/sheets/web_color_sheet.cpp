@@ -7,6 +7,7 @@
 #include "colors/web_colors.h"
 #include "platform/canvas.h"
 #include "sheets/drawing_state.h"
+#include "sheets/header_line.h"
 #include "sheets/sheet_scale.h"
 
 namespace vex {
@@ -52,7 +53,7 @@ class SheetPainter {
         const int cellH = webCellHeight(start.rows);
         if (screen_) clearScreenBox(canvas_, input_.width, input_.height);
         setDrawingState(canvas_, scale_.y(48));
-        canvas_.TextOut(0, 0, input_.header + canvas_.headerNote());
+        drawSheetHeader(canvas_, input_.header, input_.width);
 
         const int count = static_cast<int>(std::min(input_.texts.size(), input_.codes.size()));
         int column = 0;
@@ -101,8 +102,8 @@ class SheetPainter {
         const int top = screen_ ? cell.y0 + 3 * th : cell.y0 + th;
         const int bottom =
             screen_ ? cell.y0 + nineTenths(cell.cellH) + th : cell.y0 + nineTenths(cell.cellH);
-        canvas_.Rectangle(scale_.x(cell.x0), scale_.y(top),
-                          scale_.x(cell.x0 + nineTenths(cell.cellW)), scale_.y(bottom));
+        canvas_.Swatch(scale_.x(cell.x0), scale_.y(top), scale_.x(cell.x0 + nineTenths(cell.cellW)),
+                       scale_.y(bottom));
     }
 
     // 9 points, or smaller in proportion when the text is wider than the cell.

@@ -1,34 +1,29 @@
 #include "widgets/column_list_box.h"
 
 #include <QResizeEvent>
-#include <QStyledItemDelegate>
 #include <algorithm>
+
+#include "widgets/note_columns_delegate.h"
 
 namespace vex {
 
-namespace {
-
-// Every row exactly as high as the list box says.
-class FixedHeightDelegate : public QStyledItemDelegate {
+// Every row exactly as high as the list box says, with the box's notes.
+class ColumnListBox::Delegate : public NoteColumnsDelegate {
   public:
-    FixedHeightDelegate(const ColumnListBox& box, QObject* parent)
-        : QStyledItemDelegate(parent), box_(box) {}
+    Delegate(const ColumnListBox& box, QObject* parent) : NoteColumnsDelegate(box.itemHeight(), parent), box_(box) {}
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(QStyledItemDelegate::sizeHint(option, index).width(), box_.itemHeight());
+        return QSize(NoteColumnsDelegate::sizeHint(option, index).width(), box_.itemHeight());
     }
 
   protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (box_.itemNote) option->text += box_.itemNote(index.row());
+    QStringList notes(const QModelIndex& index) const override {
+        return box_.itemNotes ? box_.itemNotes(index.row()) : QStringList();
     }
 
   private:
     const ColumnListBox& box_;
 };
-
-}  // namespace
 
 ColumnListBox::ColumnListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     setObjectName(name);
@@ -37,7 +32,8 @@ ColumnListBox::ColumnListBox(const QString& name, QWidget* parent) : QListWidget
     setResizeMode(QListView::Adjust);
     setFlow(QListView::TopToBottom);
     setUniformItemSizes(true);
-    setItemDelegate(new FixedHeightDelegate(*this, this));
+    delegate_ = new Delegate(*this, this);
+    setItemDelegate(delegate_);
     relayout();
 }
 
@@ -52,6 +48,15 @@ void ColumnListBox::setColumns(int columns) {
     columns_ = std::max(0, columns);
     relayout();
 }
+
+void ColumnListBox::setNoteColumns(const QString& widestItem, const QStringList& widestNotes) {
+    delegate_->setColumns(widestItem, widestNotes);
+    relayout();
+}
+
+void ColumnListBox::notesChanged() { relayout(); }
+
+bool ColumnListBox::showsNotes() const { return itemNotes && count() > 0 && !itemNotes(0).isEmpty(); }
 
 void ColumnListBox::setItemHeight(int height) {
     itemHeight_ = std::max(1, height);
@@ -68,7 +73,9 @@ void ColumnListBox::relayout() {
     if (columns_ == 0) {
         setWrapping(false);
         setGridSize(QSize());
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // Notes in their columns are never cut: a list too narrow for them
+        // scrolls sideways.
+        setHorizontalScrollBarPolicy(showsNotes() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     } else {
         setWrapping(true);

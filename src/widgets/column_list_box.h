@@ -18,9 +18,15 @@ class ColumnListBox : public QListWidget {
     void setColumns(int columns);
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
-    // Text shown after an item's own (its text stays as it is); none when
-    // unset or empty.
-    std::function<QString(int row)> itemNote;
+    // Notes shown after an item's own text in columns of their own (its
+    // text stays as it is); none when unset or empty.
+    std::function<QStringList(int row)> itemNotes;
+    // The widest item text and, for each note column, the widest note it
+    // shows, which give the columns their widths.
+    void setNoteColumns(const QString& widestItem, const QStringList& widestNotes);
+    // The notes have changed (appeared, gone or changed width): rows are
+    // measured and laid out again.
+    void notesChanged();
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,6 +37,9 @@ class ColumnListBox : public QListWidget {
 
   private:
     void relayout();
+    bool showsNotes() const;
+    class Delegate;
+    Delegate* delegate_;
 
     int columns_ = 0;
     int itemHeight_ = 12;

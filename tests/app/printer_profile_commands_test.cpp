@@ -2,17 +2,22 @@
 // chosen for the printer is checked, remembered for that printer alone,
 // used by the proof view and named with its origin on the information
 // page; a file that is no printer profile is reported and not remembered;
-// the choice can be forgotten.
+// the choice can be forgotten; a settings file that cannot be read is
+// reported and kept.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/main_window.h"
+#include "colour_proof/chosen_profiles.h"
 #include "colour_proof/printer_profile_source.h"
 #include "device/device_info_page.h"
 #include "support/fake_platform.h"
@@ -48,7 +53,8 @@ class PrinterProfileCommands : public ::testing::Test {
         ASSERT_TRUE(QTest::qWaitFor([this] { return !window->proofView().turningOn(); }));
     }
     QString infoText(const char* name) {
-        auto* field = window->deviceInfoPage()->findChild<QLineEdit*>(QString::fromLatin1(name));
+        // Read-only fields that wrap their text, so none of it is cut.
+        auto* field = window->deviceInfoPage()->findChild<QLabel*>(QString::fromLatin1(name));
         EXPECT_NE(field, nullptr) << name;
         return field ? field->text() : QString();
     }
@@ -151,6 +157,40 @@ TEST_F(PrinterProfileCommands, ForgettingTheChoiceTurnsTheViewToWhatComesNext) {
     EXPECT_EQ(window->proofView().profile()->origin, ProfileOrigin::Generic);
     EXPECT_TRUE(action("MproofView")->isChecked());
     EXPECT_TRUE(fake.dialogs.errors.empty());
+}
+
+// A settings file that is there and cannot be read (here one too large)
+// may hold every choice the user made: the menu items report it and write
+// nothing, and the proof view goes on without the choice, saying why.
+TEST_F(PrinterProfileCommands, ASettingsFileThatCannotBeReadIsReportedAndKept) {
+    const QString settings = window->proofView().chosenProfiles().file();
+    const QString office = fake.printer.PrinterName();
+    const QByteArray text = formatProfileChoices({{office, QStringLiteral("/p/office.icc")}}) +
+                            QByteArray(kMaxProfileChoicesBytes, '#');
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    ASSERT_TRUE(test::writeTestFile(settings, text));
+    const QString problem = QStringLiteral("設定ファイル %1 を読めません: ").arg(QDir::toNativeSeparators(settings));
+
+    choose(write("office.icc", test::sRgbPrinterProfileBytes()));
+    action("MprinterProfileOff")->trigger();
+    ASSERT_EQ(fake.dialogs.errors.size(), 2u);
+    for (const auto& error : fake.dialogs.errors) EXPECT_TRUE(error.text.contains(problem)) << error.text.toStdString();
+    QFile kept(settings);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), text);
+
+    if (test::genericCmykBytes().isEmpty()) {
+        if (test::genericCmykRequired()) FAIL() << "no generic CMYK profile (libgs-common)";
+        GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed (Debian libgs-common)";
+    }
+    action("MproofView")->trigger();
+    waitForTheView();
+    const PrinterProfile* used = window->proofView().profile();
+    ASSERT_NE(used, nullptr) << "errors: " << fake.dialogs.errors.size();
+    EXPECT_EQ(used->origin, ProfileOrigin::Generic);
+    ASSERT_EQ(used->skipped.size(), 1) << used->skipped.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(used->skipped.front().contains(problem)) << used->skipped.front().toStdString();
+    EXPECT_EQ(fake.dialogs.errors.size(), 2u);
 }
 
 }  // namespace

@@ -57,5 +57,62 @@ TEST(ProofCanvas, DrawsTheSameThingsInProofedColours) {
     EXPECT_NE(recorded.calls.front().brush.color, rgbColor(255, 0, 0));
 }
 
+// The mark goes on a solid swatch whose colour the printer cannot reach, in
+// black and white as drawn (no colour of the sheet), and nowhere else: not
+// on its hatches, not on a colour the printer reaches, not on a plain
+// rectangle such as the sheet's background.
+TEST(ProofCanvas, MarksOnlyTheSolidSwatchOfAColourOutOfGamut) {
+    ColourProof proof(test::smallCmykPrinterProfileBytes(), {}, {}, QStringLiteral("cmyk"));
+    const TColor out = rgbColor(0, 0, 255);
+    const TColor in = rgbColor(128, 128, 128);
+    ASSERT_FALSE(proof.gamut(out).inGamut);
+    ASSERT_TRUE(proof.gamut(in).inGamut);
+
+    const struct {
+        const char* name;
+        TColor color;
+        BrushStyle style;
+        bool swatch;
+        bool marked;
+    } cases[] = {
+        {"solid swatch out of gamut", out, BrushStyle::Solid, true, true},
+        {"hatched swatch out of gamut", out, BrushStyle::Cross, true, false},
+        {"solid swatch in gamut", in, BrushStyle::Solid, true, false},
+        {"plain rectangle out of gamut", out, BrushStyle::Solid, false, false},
+    };
+    for (const auto& one : cases) {
+        for (const bool marks : {true, false}) {
+            test::RecordingCanvas recorded;
+            ProofCanvas proofed(recorded, proof, marks);
+            proofed.brush.color = one.color;
+            proofed.brush.style = one.style;
+            proofed.pen.style = PenStyle::Clear;
+            if (one.swatch) {
+                proofed.Swatch(100, 200, 190, 230);
+            } else {
+                proofed.Rectangle(100, 200, 190, 230);
+            }
+            ASSERT_FALSE(recorded.calls.empty());
+            EXPECT_EQ(recorded.calls.front().brush.color, proof.proof(one.color)) << one.name;
+            const bool wasMarked = recorded.calls.size() > 1;
+            EXPECT_EQ(wasMarked, one.marked && marks) << one.name << " marks " << marks;
+            if (!wasMarked) continue;
+            // A white square framed in black in the swatch's corner, a
+            // black symbol in it; the canvas's own state left as it was.
+            const auto& frame = recorded.calls[1];
+            EXPECT_EQ(frame.brush.color, clWhite);
+            EXPECT_EQ(frame.pen.color, clBlack);
+            EXPECT_EQ(frame.pen.style, PenStyle::Solid);
+            EXPECT_EQ(std::tie(frame.x1, frame.y1), std::tie(recorded.calls[0].x1, recorded.calls[0].y1));
+            EXPECT_LT(frame.x2 - frame.x1, 90);
+            const auto& symbol = recorded.calls.back();
+            EXPECT_EQ(symbol.text, QStringLiteral("▲"));
+            EXPECT_EQ(symbol.font.color, clBlack);
+            EXPECT_EQ(proofed.brush.color, one.color);
+            EXPECT_EQ(proofed.brush.style, one.style);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vex

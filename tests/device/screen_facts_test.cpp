@@ -105,7 +105,7 @@ TEST_P(ScreenFacts, ThePageDescribesTheScreensColourProfile) {
     page.ShowDeviceInfo();
     auto* profile = page.findChild<QLineEdit*>(QStringLiteral("ESprofile"));
     ASSERT_NE(profile, nullptr);
-    EXPECT_EQ(profile->text(), realScreen ? QStringLiteral("sRGB (assumed)") : QString());
+    EXPECT_EQ(profile->text(), realScreen ? QStringLiteral("なし（sRGB とみなします）") : QString());
     // A profile of the desktop's: a header and one 'desc' tag.
     QByteArray published(128 + 4 + 12, '\0');
     published.replace(36, 4, "acsp");

@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScreenProfileText, AScreenWithoutAProfileIsTakenAsSrgb) {
-    EXPECT_EQ(screenProfileText(QByteArray()), QStringLiteral("sRGB (assumed)"));
+    EXPECT_EQ(screenProfileText(QByteArray()), QStringLiteral("なし（sRGB とみなします）"));
     EXPECT_EQ(screenProfileText(profileWithTag(textDescription("Office monitor D65"))),
               QStringLiteral("Office monitor D65"));
     EXPECT_TRUE(screenProfileText(QByteArray(300, 'x')).contains(QStringLiteral("300")));

@@ -166,7 +166,12 @@ void exportPdf(AppContext& context, SystemPrinter& printer, const CommandLine& c
     const std::shared_ptr<ColourProof> proof = commandLineProof(commandLine, printer);
     if (proof) {
         printer.setCanvasFilter(
-            [proof](Canvas& page) -> std::unique_ptr<Canvas> { return std::make_unique<ProofCanvas>(page, *proof); });
+            [proof](Canvas& page) -> std::unique_ptr<Canvas> {
+                // The page is the paper: under absolute intent it takes the
+                // paper's tint as the swatches on it do.
+                paintPaperColour(page, *proof);
+                return std::make_unique<ProofCanvas>(page, *proof);
+            });
     }
     commandLine.sheet().print(context, commandLine.parser());
 }

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QLabel;
+
 namespace vex {
 
 struct AppContext;
@@ -24,10 +26,20 @@ class PrintAreaPage : public QWidget {
     void PrintPrintArea();
 
     PaintBox* paintBox() const { return paintBox_; }
+    // While the proof view is on, what it shows (proofSummary), beside
+    // the paper (or below it where the paper takes the page's width),
+    // wrapped to fit; nothing while it is off. Each paint shows it afresh.
+    void showProofNote(const QString& note);
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void placeProofNote();
+
     AppContext& context_;
     PaintBox* paintBox_;
+    QLabel* proofNote_;
 };
 
 }  // namespace vex
