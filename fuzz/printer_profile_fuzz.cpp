@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr vex::RenderingIntent kIntents[] = {vex::RenderingIntent::Perceptual,
-                                             vex::RenderingIntent::RelativeColorimetric,
-                                             vex::RenderingIntent::Saturation,
-                                             vex::RenderingIntent::AbsoluteColorimetric};
+constexpr vex::RenderingIntent kIntents[] = {
+    vex::RenderingIntent::Perceptual, vex::RenderingIntent::RelativeColorimetric,
+    vex::RenderingIntent::Saturation, vex::RenderingIntent::AbsoluteColorimetric};
 
-constexpr vex::TColor kColours[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000, 0x808080, 0x123456};
+constexpr vex::TColor kColours[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x00FF00,
+                                    0xFF0000, 0x808080, 0x123456};
 
 }  // namespace
 

@@ -105,7 +105,8 @@ CommandLine::CommandLine(const QStringList& arguments) {
                         "measuring the start-up).")},
         {kProof,
          QStringLiteral("Proof the sheet through a printer profile: an ICC profile <file>, printer (the "
-                        "printer's own profile, from colord) or generic (Ghostscript's generic CMYK, a "
+                        "printer's own profile: colord's for its queue, else one the printer names itself, else the "
+                        "file chosen for it in the window) or generic (Ghostscript's generic CMYK, a "
                         "simulation). With --export (.png: as the screen shows it; .pdf: the proofed colours, a hard "
                         "proof) or --gamut."),
          QStringLiteral("file|printer|generic")},
@@ -118,7 +119,9 @@ CommandLine::CommandLine(const QStringList& arguments) {
         {kGamut,
          QStringLiteral("Write the sheet's colours on standard output instead of drawing, one line each: "
                         "the colour as the sheet labels it, #RRGGBB, its proof #RRGGBB, the colour "
-                        "difference (CIEDE2000) and in or out of the printer's gamut. Needs --proof.")},
+                        "difference (CIEDE2000) and in or out of the printer's gamut (out: printed relative "
+                        "colorimetric without black point compensation, or absolute under --intent absolute, "
+                        "it is more than 2.0 away). Needs --proof.")},
     });
     for (const CliSheet& sheet : cliSheets()) {
         for (const QCommandLineOption& option : sheet.options) {

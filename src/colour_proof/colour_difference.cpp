@@ -2,6 +2,8 @@
 
 namespace vex {
 
-double colourDifference(const cmsCIELab& a, const cmsCIELab& b) { return cmsCIE2000DeltaE(&a, &b, 1.0, 1.0, 1.0); }
+double colourDifference(const cmsCIELab& a, const cmsCIELab& b) {
+    return cmsCIE2000DeltaE(&a, &b, 1.0, 1.0, 1.0);
+}
 
 }  // namespace vex

@@ -24,10 +24,18 @@ struct Table {
 // Every table through which LittleCMS turns colours into or out of the
 // profile's device space: the three intents, 16-bit and floating-point.
 constexpr std::array<Table, 12> kTables{{
-    {cmsSigAToB0Tag, true},  {cmsSigAToB1Tag, true},  {cmsSigAToB2Tag, true},
-    {cmsSigDToB0Tag, true},  {cmsSigDToB1Tag, true},  {cmsSigDToB2Tag, true},
-    {cmsSigBToA0Tag, false}, {cmsSigBToA1Tag, false}, {cmsSigBToA2Tag, false},
-    {cmsSigBToD0Tag, false}, {cmsSigBToD1Tag, false}, {cmsSigBToD2Tag, false},
+    {cmsSigAToB0Tag, true},
+    {cmsSigAToB1Tag, true},
+    {cmsSigAToB2Tag, true},
+    {cmsSigDToB0Tag, true},
+    {cmsSigDToB1Tag, true},
+    {cmsSigDToB2Tag, true},
+    {cmsSigBToA0Tag, false},
+    {cmsSigBToA1Tag, false},
+    {cmsSigBToA2Tag, false},
+    {cmsSigBToD0Tag, false},
+    {cmsSigBToD1Tag, false},
+    {cmsSigBToD2Tag, false},
 }};
 
 bool usedFor(const Table& table, ProfileUse use) {
@@ -38,11 +46,15 @@ bool usedFor(const Table& table, ProfileUse use) {
 
 int deviceChannels(cmsColorSpaceSignature space) {
     switch (space) {
-        case cmsSigGrayData: return 1;
+        case cmsSigGrayData:
+            return 1;
         case cmsSigRgbData:
-        case cmsSigCmyData: return 3;
-        case cmsSigCmykData: return 4;
-        default: break;
+        case cmsSigCmyData:
+            return 3;
+        case cmsSigCmykData:
+            return 4;
+        default:
+            break;
     }
     // 2 to 15 inks, under either of their two names.
     const int pixelType = _cmsLCMScolorSpace(space);
@@ -54,7 +66,8 @@ double deviceChannelMaximum(cmsColorSpaceSignature space) {
     // LittleCMS gives CMY, CMYK and five or more inks in per cent, any
     // other space from 0 to 1.
     const int pixelType = _cmsLCMScolorSpace(space);
-    const bool inks = pixelType == PT_CMY || pixelType == PT_CMYK || (pixelType >= PT_MCH5 && pixelType <= PT_MCH15);
+    const bool inks = pixelType == PT_CMY || pixelType == PT_CMYK ||
+                      (pixelType >= PT_MCH5 && pixelType <= PT_MCH15);
     return inks ? 100.0 : 1.0;
 }
 
@@ -67,7 +80,9 @@ std::optional<QString> profileTablesProblem(cmsHPROFILE profile, ProfileUse use)
     const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
     const int channels = deviceChannels(space);
     if (channels == 0) {
-        return QStringLiteral("色空間 %1 は機器の色空間（グレー、RGB、CMY、CMYK、2〜15 色のインク）ではありません")
+        return QStringLiteral(
+                   "色空間 %1 は機器の色空間（グレー、RGB、CMY、CMYK、2〜15 "
+                   "色のインク）ではありません")
             .arg(signatureText(static_cast<cmsUInt32Number>(space)));
     }
     const cmsColorSpaceSignature pcs = cmsGetPCS(profile);
@@ -85,7 +100,9 @@ std::optional<QString> profileTablesProblem(cmsHPROFILE profile, ProfileUse use)
         const int wantIn = table.toPcs ? channels : 3;
         const int wantOut = table.toPcs ? 3 : channels;
         if (in != wantIn || out != wantOut) {
-            return QStringLiteral("ヘッダーでは色空間 %1（%2 チャンネル）ですが、表 %3 は %4 チャンネルから %5 チャンネルへの表です")
+            return QStringLiteral(
+                       "ヘッダーでは色空間 %1（%2 チャンネル）ですが、表 %3 は %4 チャンネルから "
+                       "%5 チャンネルへの表です")
                 .arg(signatureText(static_cast<cmsUInt32Number>(space)))
                 .arg(channels)
                 .arg(name)

@@ -23,17 +23,20 @@ std::vector<int> NoteColumnsDelegate::columnWidths(const QFont& font) const {
     // Text widths are rounded; a pixel more keeps the widest text whole.
     const QFontMetrics metrics(font);
     std::vector<int> widths{metrics.horizontalAdvance(widestEntry_) + 1};
-    for (const QString& widest : widestNotes_) widths.push_back(metrics.horizontalAdvance(widest) + 1);
+    for (const QString& widest : widestNotes_)
+        widths.push_back(metrics.horizontalAdvance(widest) + 1);
     return widths;
 }
 
-QSize NoteColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
+QSize NoteColumnsDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
     int width = QStyledItemDelegate::sizeHint(option, index).width();
     if (!notes(index).isEmpty()) {
         QStyleOptionViewItem opt = option;
         initStyleOption(&opt, index);
         const QStyle* style = opt.widget ? opt.widget->style() : QApplication::style();
-        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
+        const int margin =
+            style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, opt.widget) + 1;
         int columns = 2 * margin;
         for (const int w : columnWidths(opt.font)) columns += w + kColumnGap;
         width = std::max(width, columns);
@@ -41,7 +44,8 @@ QSize NoteColumnsDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return QSize(width, rowHeight_);
 }
 
-void NoteColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+void NoteColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                                const QModelIndex& index) const {
     const QStringList rowNotes = notes(index);
     if (rowNotes.isEmpty()) {
         QStyledItemDelegate::paint(painter, option, index);
@@ -58,11 +62,13 @@ void NoteColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
 
     const QRect text = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
     const std::vector<int> widths = columnWidths(opt.font);
-    const QPalette::ColorRole role = (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
+    const QPalette::ColorRole role =
+        (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text;
     const QFontMetrics metrics(opt.font);
     painter->save();
     painter->setFont(opt.font);
-    painter->setPen(opt.palette.color((opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled, role));
+    painter->setPen(opt.palette.color(
+        (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled, role));
     int left = text.left();
     const auto cell = [&](int width, const QString& value) {
         const QRect place(left, text.top(), width, text.height());
@@ -72,7 +78,8 @@ void NoteColumnsDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     };
     // An entry wider than the widest expected keeps its whole text.
     cell(std::max(widths[0], metrics.horizontalAdvance(entry) + 1), entry);
-    for (qsizetype i = 0; i < rowNotes.size() && static_cast<std::size_t>(i) + 1 < widths.size(); ++i) {
+    for (qsizetype i = 0; i < rowNotes.size() && static_cast<std::size_t>(i) + 1 < widths.size();
+         ++i) {
         cell(widths[static_cast<std::size_t>(i) + 1], rowNotes[i]);
     }
     painter->restore();

@@ -12,14 +12,16 @@ namespace vex {
 // than its list scrolls sideways rather than being cut.
 class NoteColumnsDelegate : public QStyledItemDelegate {
   public:
-    NoteColumnsDelegate(int rowHeight, QObject* parent) : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
+    NoteColumnsDelegate(int rowHeight, QObject* parent)
+        : QStyledItemDelegate(parent), rowHeight_(rowHeight) {}
 
     // `widestEntry`: the widest text an entry shows; `widestNotes`: for
     // each note column, the widest text it shows.
     void setColumns(const QString& widestEntry, const QStringList& widestNotes);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
   protected:
     // The notes of a row, one per column; none for a row shown plainly.
