@@ -32,7 +32,9 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
     runInBackground(receiver, [this, query, chosen = chosen_, window, changed]() mutable -> std::function<void()> {
         std::variant<PrinterProfile, std::exception_ptr> found;
         try {
-            query.userFile = chosen.fileFor(query.queue);
+            const ChosenFile userFile = chosen.choiceFor(query.queue);
+            query.userFile = userFile.file;
+            query.userFileProblem = userFile.problem;
             found = findPrinterProfile(query);
         } catch (...) {
             found = std::current_exception();

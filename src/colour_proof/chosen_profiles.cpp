@@ -59,15 +59,32 @@ QString profileChoicesFile() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation) + QStringLiteral("/printer-profiles");
 }
 
+ChosenProfiles::Read ChosenProfiles::read() const {
+    const FileReadResult text = readRegularFile(file_, kMaxProfileChoicesBytes);
+    if (text.bytes) return {parseProfileChoices(*text.bytes), {}};
+    // No file yet: no choices, and the first one makes it.
+    if (text.missing) return {};
+    const QString why = text.tooLarge ? QStringLiteral("大きすぎます（%1 バイトまで）").arg(kMaxProfileChoicesBytes)
+                                      : text.reason;
+    return {{}, QStringLiteral("設定ファイル %1 を読めません: %2").arg(QDir::toNativeSeparators(file_), why)};
+}
+
 ProfileChoices ChosenProfiles::all() const {
-    const FileReadResult read = readRegularFile(file_, kMaxProfileChoicesBytes);
-    return read.bytes ? parseProfileChoices(*read.bytes) : ProfileChoices{};
+    Read got = read();
+    if (!got.problem.isEmpty()) throw Error(got.problem);
+    return std::move(got.choices);
 }
 
 QString ChosenProfiles::fileFor(const QString& printer) const {
     const ProfileChoices choices = all();
     const auto at = choices.find(printer);
     return at == choices.end() ? QString() : at->second;
+}
+
+ChosenFile ChosenProfiles::choiceFor(const QString& printer) const {
+    const Read got = read();
+    const auto at = got.choices.find(printer);
+    return {at == got.choices.end() ? QString() : at->second, got.problem};
 }
 
 void ChosenProfiles::remember(const QString& printer, const QString& profileFile) {

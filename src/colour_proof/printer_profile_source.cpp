@@ -93,6 +93,7 @@ std::optional<PrinterProfile> findPrinterOwnProfile(const PrinterProfileQuery& q
     if (!query.userFile.isEmpty()) {
         return printerProfileFromFile(query.userFile, shownText(QFileInfo(query.userFile).fileName()), ProfileOrigin::UserFile);
     }
+    if (!query.userFileProblem.isEmpty()) skipped << query.userFileProblem;
     return std::nullopt;
 }
 

@@ -31,6 +31,10 @@ struct PrinterProfileQuery {
     // (Printer::reportedProfilesQuestion); empty when it cannot be asked.
     std::function<std::vector<ReportedPrinterProfile>()> reportedProfiles;
     QString userFile;    // the file the user chose for this printer, if any
+    // Why the files chosen for the printers could not be read (naming the
+    // settings file and the system's reason); empty when they could. The
+    // user may then have chosen a file that cannot be known.
+    QString userFileProblem;
     QString colordBus;   // for tests: the D-Bus address colord answers on
 };
 
@@ -72,8 +76,10 @@ PrinterProfile printerProfileFromFile(const QString& file, const QString& name, 
 // own that cannot be fetched or used is passed over, why added to
 // `skipped`. Colord's profile and the user's file are the machine's and the
 // user's own choices: one that cannot be used throws ProfileError, naming
-// the file and why. Asks colord and the printer, which can take seconds:
-// never on the window's thread.
+// the file and why. When neither colord nor the printer gives one and the
+// user's choices could not be read, `userFileProblem` is added to
+// `skipped`. Asks colord and the printer, which can take seconds: never on
+// the window's thread.
 std::optional<PrinterProfile> findPrinterOwnProfile(const PrinterProfileQuery& query, QStringList& skipped);
 
 // The printer's own profile, else the generic simulation (throws

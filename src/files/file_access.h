@@ -17,11 +17,14 @@ namespace vex {
 // files/linux (POSIX calls) and files/other (Qt's file classes).
 
 // A whole regular file, or why it could not be read. `tooLarge` is set, with
-// no bytes, for a file of more than the allowed size.
+// no bytes, for a file of more than the allowed size; `missing`, with the
+// system's reason, when nothing is there by that name, so that a caller can
+// tell a file not yet made from one that is there and cannot be read.
 struct FileReadResult {
     std::optional<QByteArray> bytes;
     QString reason;  // the system's reason when bytes is empty and !tooLarge
     bool tooLarge = false;
+    bool missing = false;
 };
 
 // Reads the regular file `name` whole. A file larger than `maxBytes` (also

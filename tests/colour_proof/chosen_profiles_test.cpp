@@ -1,15 +1,21 @@
 // The settings file of the profile files chosen per printer: what the
-// program writes reads back whatever the names hold, and a damaged or
-// hostile file gives only its good lines.
+// program writes reads back whatever the names hold, a damaged or hostile
+// file gives only its good lines, and one that cannot be read whole is
+// never replaced.
 #include "colour_proof/chosen_profiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QTemporaryDir>
+#include <functional>
 
+#include "colour_proof/printer_profile_source.h"
+#include "files/file_access.h"
 #include "platform/error.h"
 
 namespace vex {
@@ -102,25 +108,149 @@ TEST_F(ChosenProfilesFile, AHostileFileGivesItsGoodLinesAndIsRewrittenClean) {
     EXPECT_FALSE(written.contains('\x1b'));
 }
 
-TEST_F(ChosenProfilesFile, AFileTooLargeHoldsNothingAndAFolderInItsPlaceIsAnError) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(file()).absolutePath()));
-    QFile out(file());
-    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-    out.write("Home\t%2Fp%2Fhome.icc\n" + QByteArray(kMaxProfileChoicesBytes, '#'));
-    out.close();
-    EXPECT_TRUE(ChosenProfiles(file()).all().empty());
+// A settings file that is there but cannot be read whole.
+struct UnreadableSettings {
+    const char* name;
+    // Puts it at `file`; false when this system cannot make it so (a
+    // file made unreadable is still read by the administrator, and not
+    // every system has symbolic links).
+    bool (*make)(const QString& file);
+    const char16_t* reason;  // words of the reason; null: the system's own
+};
 
-    const QString folder = dir.filePath(QStringLiteral("a-folder"));
-    ASSERT_TRUE(QDir().mkpath(folder));
-    ChosenProfiles misplaced(folder);
-    EXPECT_TRUE(misplaced.all().empty());
-    try {
-        misplaced.remember(QStringLiteral("Office"), QStringLiteral("/p/office.icc"));
-        ADD_FAILURE() << "a folder was written as the settings file";
-    } catch (const Error& error) {
-        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(folder))) << error.message().toStdString();
+void PrintTo(const UnreadableSettings& row, std::ostream* out) { *out << row.name; }
+
+bool writeFile(const QString& file, const QByteArray& bytes) {
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
+    QFile out(file);
+    return out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size();
+}
+
+// A user's 6001 choices: more than the program reads.
+bool makeTooLarge(const QString& file) {
+    ProfileChoices choices;
+    for (int n = 0; n <= 6000; ++n) {
+        choices[QStringLiteral("Printer %1").arg(n)] = QStringLiteral("/home/someone/colour profiles/printer-%1.icc").arg(n);
     }
-    EXPECT_TRUE(QFileInfo(folder).isDir());
+    const QByteArray text = formatProfileChoices(choices);
+    EXPECT_GT(text.size(), kMaxProfileChoicesBytes);
+    return writeFile(file, text);
+}
+
+bool makeFolder(const QString& file) { return QDir().mkpath(file); }
+
+bool makeUnreadable(const QString& file) {
+    if (!writeFile(file, formatProfileChoices({{QStringLiteral("Home"), QStringLiteral("/p/home.icc")}}))) return false;
+    if (!QFile::setPermissions(file, QFileDevice::Permissions())) return false;
+    QFile probe(file);
+    return !probe.open(QIODevice::ReadOnly);
+}
+
+// Two symbolic links to each other: a name the system refuses to
+// resolve, whoever asks.
+bool makeLinkLoop(const QString& file) {
+    const QString other = file + QStringLiteral(".other");
+    if (!QDir().mkpath(QFileInfo(file).absolutePath())) return false;
+    if (!QFile::link(other, file) || !QFile::link(file, other)) return false;
+    QFile probe(file);
+    return !probe.open(QIODevice::ReadOnly);
+}
+
+// The whole content below `path`: each entry's name with its bytes, so that
+// a file written, removed or left beside shows.
+QMap<QString, QByteArray> contentBelow(const QString& path) {
+    QMap<QString, QByteArray> content;
+    QDirIterator entries(path, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString name = entries.next();
+        QFile file(name);
+        const QFileInfo info(name);
+        if (info.isDir()) {
+            content[name] = "<folder>";
+        } else if (file.open(QIODevice::ReadOnly)) {
+            content[name] = file.readAll();
+        } else {
+            content[name] = "<unreadable, " + QByteArray::number(info.size()) + " bytes>";
+        }
+    }
+    return content;
+}
+
+class UnreadableChoices : public ChosenProfilesFile, public ::testing::WithParamInterface<UnreadableSettings> {
+  protected:
+    void SetUp() override {
+        if (!GetParam().make(file())) GTEST_SKIP() << "no such settings file can be made here (root reads an unreadable file)";
+    }
+    void TearDown() override {
+        if (QFileInfo(file()).isFile()) QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // The reason the settings file is not read: its name and why.
+    void expectReason(const QString& message) const {
+        EXPECT_TRUE(message.contains(QStringLiteral("設定ファイル %1 を読めません: ").arg(QDir::toNativeSeparators(file()))))
+            << message.toStdString();
+        const QString why = GetParam().reason ? QString::fromUtf16(GetParam().reason)
+                                              : readRegularFile(file(), kMaxProfileChoicesBytes).reason;
+        EXPECT_FALSE(why.isEmpty());
+        EXPECT_TRUE(message.contains(why)) << message.toStdString();
+    }
+};
+
+TEST_P(UnreadableChoices, IsNeverReplacedAndEachChangeIsRefusedWithItsReason) {
+    const QMap<QString, QByteArray> before = contentBelow(dir.path());
+    ChosenProfiles chosen(file());
+    const std::function<void()> changes[] = {
+        [&] { chosen.remember(QStringLiteral("Office"), QStringLiteral("/p/office.icc")); },
+        // A printer the file may name: forgetting it would rewrite the rest.
+        [&] { chosen.forget(QStringLiteral("Printer 17")); },
+        [&] { chosen.all(); },
+        [&] { chosen.fileFor(QStringLiteral("Printer 17")); },
+    };
+    for (const auto& change : changes) {
+        try {
+            change();
+            ADD_FAILURE() << "the settings file was taken for one holding nothing";
+        } catch (const Error& error) {
+            expectReason(error.message());
+        }
+    }
+    // Every byte as it was, and nothing left beside.
+    EXPECT_EQ(contentBelow(dir.path()), before);
+}
+
+TEST_P(UnreadableChoices, TheProofsSearchSaysWhyTheChoiceIsNotKnown) {
+    const ChosenFile choice = ChosenProfiles(file()).choiceFor(QStringLiteral("Home"));
+    EXPECT_TRUE(choice.file.isEmpty());
+    expectReason(choice.problem);
+
+    // Neither colord nor the printer is asked: the user's file is next.
+    PrinterProfileQuery query;
+    query.userFile = choice.file;
+    query.userFileProblem = choice.problem;
+    QStringList skipped;
+    EXPECT_FALSE(findPrinterOwnProfile(query, skipped).has_value());
+    EXPECT_EQ(skipped, QStringList{choice.problem});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, UnreadableChoices,
+                         ::testing::Values(UnreadableSettings{"TooLarge", makeTooLarge, u"大きすぎます"},
+                                           UnreadableSettings{"Folder", makeFolder, u"フォルダ"},
+                                           UnreadableSettings{"Unreadable", makeUnreadable, nullptr},
+                                           UnreadableSettings{"LinkLoop", makeLinkLoop, nullptr}),
+                         [](const ::testing::TestParamInfo<UnreadableSettings>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(ChosenProfilesFile, NoFileYetIsNoChoiceAndNoProblem) {
+    const ChosenFile choice = ChosenProfiles(file()).choiceFor(QStringLiteral("Office"));
+    EXPECT_TRUE(choice.file.isEmpty());
+    EXPECT_TRUE(choice.problem.isEmpty()) << choice.problem.toStdString();
+    PrinterProfileQuery query;
+    query.userFileProblem = choice.problem;
+    QStringList skipped;
+    EXPECT_FALSE(findPrinterOwnProfile(query, skipped).has_value());
+    EXPECT_TRUE(skipped.isEmpty()) << skipped.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace

@@ -66,10 +66,38 @@ TEST(ReadRegularFile, ReadsWholeAndRefusesALargerFile) {
     const FileReadResult large = readRegularFile(name, 4);
     EXPECT_FALSE(large.bytes);
     EXPECT_TRUE(large.tooLarge);
+    EXPECT_FALSE(large.missing);
     const FileReadResult missing = readRegularFile(dir.filePath(QStringLiteral("none")), 4);
     EXPECT_FALSE(missing.bytes);
     EXPECT_FALSE(missing.tooLarge);
+    EXPECT_TRUE(missing.missing);
     EXPECT_FALSE(missing.reason.isEmpty());
+}
+
+// Only a name with nothing behind it is missing: what is there and cannot
+// be read is not, so that no caller takes it for a file not yet made.
+TEST(ReadRegularFile, IsMissingOnlyWhereNothingIsThere) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("a"));
+    ASSERT_FALSE(replaceFileContents(file, "12345"));
+    const QString folder = dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        QString name;
+        bool missing;
+    } cases[] = {
+        {dir.filePath(QStringLiteral("none")), true},
+        {dir.filePath(QStringLiteral("no-folder/none")), true},
+        // Beneath a file: nothing can be there.
+        {file + QStringLiteral("/none"), true},
+        {folder, false},
+    };
+    for (const auto& one : cases) {
+        const FileReadResult read = readRegularFile(one.name, 100);
+        EXPECT_FALSE(read.bytes) << one.name.toStdString();
+        EXPECT_EQ(read.missing, one.missing) << one.name.toStdString();
+        EXPECT_FALSE(read.reason.isEmpty()) << one.name.toStdString();
+    }
 }
 
 }  // namespace

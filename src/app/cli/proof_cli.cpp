@@ -27,13 +27,20 @@ PrinterProfile chooseProfile(const QString& proof, Printer& printer) {
     if (proof != QLatin1String("printer"))
         return printerProfileFromFile(proof, QFileInfo(proof).fileName(), ProfileOrigin::UserFile);
     PrinterProfileQuery query = profileQueryFor(printer);
-    query.userFile = ChosenProfiles().fileFor(query.queue);
+    const ChosenFile userFile = ChosenProfiles().choiceFor(query.queue);
+    query.userFile = userFile.file;
+    query.userFileProblem = userFile.problem;
     QStringList skipped;
     const std::optional<PrinterProfile> own = findPrinterOwnProfile(query, skipped);
     if (!own) {
+        // Whether a file was chosen is known only when the settings could
+        // be read; their reason is among those in brackets.
+        const QString chosenFile = query.userFileProblem.isEmpty()
+                                       ? QStringLiteral("このプリンタに選んだファイルもありません")
+                                       : QStringLiteral("このプリンタに選んだファイルは設定を読めないためわかりません");
         QString why = colordAvailable()
-                          ? QStringLiteral("colord にもプリンタ自身にもプロファイルがなく、このプリンタに選んだファイルもありません")
-                          : QStringLiteral("この版は colord に問い合わせられず、プリンタ自身にもプロファイルがなく、このプリンタに選んだファイルもありません");
+                          ? QStringLiteral("colord にもプリンタ自身にもプロファイルがなく、%1").arg(chosenFile)
+                          : QStringLiteral("この版は colord に問い合わせられず、プリンタ自身にもプロファイルがなく、%1").arg(chosenFile);
         if (!skipped.isEmpty()) why += QStringLiteral("（%1）").arg(skipped.join(QStringLiteral("; ")));
         throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(query.queue, why));
     }

@@ -82,6 +82,8 @@ FileReadResult readRegularFile(const QString& name, qint64 maxBytes) {
         // A socket cannot be opened at all (ENXIO); say what it is instead.
         const int error = errno;
         result.reason = notRegularFileReason(name).value_or(systemReason(error));
+        // Nothing there, or a file where a folder of the name should be.
+        result.missing = error == ENOENT || error == ENOTDIR;
         return result;
     }
     struct stat info {};

@@ -38,6 +38,9 @@ FileReadResult readRegularFile(const QString& name, qint64 maxBytes) {
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly)) {
         result.reason = qtReason(file);
+        std::error_code error;
+        result.missing = std::filesystem::status(std::filesystem::path(name.toStdU16String()), error).type() ==
+                         std::filesystem::file_type::not_found;
         return result;
     }
     if (file.size() > maxBytes) {

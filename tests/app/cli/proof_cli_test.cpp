@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -191,6 +192,57 @@ TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
     EXPECT_TRUE(result.err.contains(QStringLiteral("プリンタ PDF のプロファイルがわかりません"))) << result.err.toStdString();
     EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
 }
+
+// The settings file of the files chosen per printer, as --proof printer
+// finds it, and what the refusal says of the user's choice.
+struct ChoicesFile {
+    const char* name;
+    bool (*make)(const QString& file);  // puts the settings file at `file`
+    const char16_t* said;               // null: that no file was chosen
+};
+
+void PrintTo(const ChoicesFile& row, std::ostream* out) { *out << row.name; }
+
+class PrinterWithoutAProfile : public ProofProgram, public ::testing::WithParamInterface<ChoicesFile> {};
+
+TEST_P(PrinterWithoutAProfile, SaysWhetherAFileWasChosenOnlyWhenTheSettingsWereRead) {
+    const QString settings = dir.filePath(QStringLiteral("config/Vexmira/printer-profiles"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(settings).absolutePath()));
+    ASSERT_TRUE(GetParam().make(settings));
+    const test::ProgramRun result = run(arguments({"--proof", "printer", "--gamut", "--printer", "PDF"}).mid(1));
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("プリンタ PDF のプロファイルがわかりません"))) << result.err.toStdString();
+    const QString noneChosen = QStringLiteral("このプリンタに選んだファイルもありません");
+    if (!GetParam().said) {
+        EXPECT_TRUE(result.err.contains(noneChosen)) << result.err.toStdString();
+        return;
+    }
+    EXPECT_FALSE(result.err.contains(noneChosen)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(
+        QStringLiteral("設定ファイル %1 を読めません: %2").arg(QDir::toNativeSeparators(settings), QString::fromUtf16(GetParam().said))))
+        << result.err.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, PrinterWithoutAProfile,
+    ::testing::Values(ChoicesFile{"None", [](const QString&) { return true; }, nullptr},
+                      // Another printer's choice only.
+                      ChoicesFile{"OtherPrinters",
+                                  [](const QString& file) {
+                                      return test::writeTestFile(
+                                          file, formatProfileChoices({{QStringLiteral("Office"), QStringLiteral("/p/office.icc")}}));
+                                  },
+                                  nullptr},
+                      ChoicesFile{"TooLarge",
+                                  [](const QString& file) {
+                                      return test::writeTestFile(
+                                          file, "PDF\t%2Fp%2Fpdf.icc\n" + QByteArray(kMaxProfileChoicesBytes, '#'));
+                                  },
+                                  u"大きすぎます"},
+                      ChoicesFile{"Folder", [](const QString& file) { return QDir().mkpath(file); }, u"通常のファイルではありません"}),
+    [](const ::testing::TestParamInfo<ChoicesFile>& info) { return std::string(info.param.name); });
 
 TEST_F(ProofProgram, PrinterTakesTheFileChosenForThePrinter) {
     const QString chosen = write("chosen.icc", test::sRgbPrinterProfileBytes());
