@@ -1,12 +1,14 @@
 // The profiles a printer names itself (printer-icc-profiles), from a real
 // IPP printer (ippeveprinter) and a local HTTP server: each is fetched only
-// from the printer's own host, under a size cap and a time limit, and the
-// proof's search passes over every one that cannot be used, saying why.
+// from the printer's own host, under a size cap and one time limit for the
+// question and all the printer's profiles together, and the proof's search
+// passes over every one that cannot be used, saying why.
 #include <gtest/gtest.h>
 
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -59,17 +61,19 @@ QByteArray none() { return {}; }
 QByteArray good() { return goodBytes(); }
 
 // As many as a printer's profiles are looked at (kMaxReportedProfiles).
+// The slow ones come after the usable one: a slow one takes what is left of
+// the printer's time, and the rows after it would be passed over for that.
 const ProfileRow rows[] = {
     {"OtherHost", "http://example.invalid:%1/good.icc", none, u"ではなく example.invalid にあります"},
     {"NotAProfile", "http://localhost:%1/text.icc", [] { return QByteArray(4096, 'x'); },
      u"ICC プロファイルではありません"},
     {"DisplayProfile", "ipp://localhost:%1/display.icc", [] { return displayBytes(); },
      u"プリンタのプロファイルに使えません"},
-    {"Dripping", "http://localhost:%1/drip.icc", none, u"秒以内に届きませんでした"},
     {"TooLargeWithoutLength", "http://localhost:%1/endless.icc", none, u"大きすぎます"},
-    {"Silent", "http://localhost:%1/silent.icc", none, u"秒以内に届きませんでした"},
     {"Redirected", "http://localhost:%1/moved.icc", none, u"サーバーの答えが 302"},
     {"Good", "http://localhost:%1/good.icc", good, nullptr},
+    {"Dripping", "http://localhost:%1/drip.icc", none, u"秒以内に届きませんでした"},
+    {"Silent", "http://localhost:%1/silent.icc", none, u"秒以内に届きませんでした"},
 };
 static_assert(std::size(rows) == print_queue::kMaxReportedProfiles);
 
@@ -128,13 +132,17 @@ test::ProfilePrinter* PrinterProfiles::printer = nullptr;
 TEST_F(PrinterProfiles, EachFetchGivesTheProfileOrRefusesWithItsReason) {
     const int goodBefore = server->requests("/good.icc");
     const int silentBefore = server->requests("/silent.icc");
-    const std::vector<ReportedPrinterProfile> profiles = reported();
+    const std::vector<ReportedPrinterProfile> first = reported();
     // Nothing is fetched before it is asked for.
     EXPECT_EQ(server->requests("/good.icc"), goodBefore);
-    ASSERT_EQ(profiles.size(), std::size(rows));
-    for (std::size_t i = 0; i < profiles.size(); ++i) {
+    ASSERT_EQ(first.size(), std::size(rows));
+    for (std::size_t i = 0; i < first.size(); ++i) {
         const ProfileRow& row = rows[i];
         SCOPED_TRACE(row.name);
+        // Each row from a question of its own: the fetches of one question
+        // share its time, which a slow row uses up.
+        const std::vector<ReportedPrinterProfile> profiles = i == 0 ? first : reported();
+        ASSERT_EQ(profiles.size(), std::size(rows));
         EXPECT_EQ(profiles[i].name, QString::fromLatin1(row.name));
         EXPECT_EQ(profiles[i].address, QString::fromLatin1(row.url).arg(server->port()));
         ASSERT_TRUE(profiles[i].fetch);
@@ -179,12 +187,59 @@ TEST_F(PrinterProfiles, TheProofTakesTheFirstUsableOneAndSaysWhyTheOthersWereNot
     EXPECT_EQ(found.first->source, QStringLiteral("http://localhost:%1/good.icc").arg(server->port()));
     const QStringList& skipped = found.second;
     // Every row before the first usable one, in order, with its reason.
-    ASSERT_EQ(skipped.size(), std::size(rows) - 1) << skipped.join(QLatin1Char('\n')).toStdString();
+    const auto goodRow = std::find_if(std::begin(rows), std::end(rows), [](const ProfileRow& row) { return row.bytes == good; });
+    ASSERT_EQ(skipped.size(), goodRow - std::begin(rows)) << skipped.join(QLatin1Char('\n')).toStdString();
     for (qsizetype i = 0; i < skipped.size(); ++i) {
         EXPECT_TRUE(skipped[i].contains(QStringLiteral("「%1」").arg(QString::fromLatin1(rows[i].name))))
             << skipped[i].toStdString();
         EXPECT_TRUE(skipped[i].contains(QString::fromUtf16(rows[i].reason))) << skipped[i].toStdString();
     }
+}
+
+// A printer naming several profiles that never finish coming holds the
+// search for its time limit once, not once per profile: the first takes
+// the time left, and the rest are passed over without being asked for.
+TEST_F(PrinterProfiles, AllOfAPrintersProfilesTogetherTakeItsTimeLimitOnce) {
+    constexpr int kDripping = 4;
+    QList<QPair<QString, QString>> named;
+    for (int n = 1; n <= kDripping; ++n) {
+        const QByteArray path = "/slow-" + QByteArray::number(n) + ".icc";
+        server->answer(path, {Answer::Kind::Drip, {}, 200});
+        named << qMakePair(QStringLiteral("Slow %1").arg(n),
+                           QStringLiteral("http://localhost:%1%2").arg(server->port()).arg(QString::fromLatin1(path)));
+    }
+    server->answer("/after-slow.icc", {Answer::Kind::File, goodBytes(), 200});
+    named << qMakePair(QStringLiteral("After"), QStringLiteral("http://localhost:%1/after-slow.icc").arg(server->port()));
+    test::ProfilePrinter slowPrinter(named);
+    if (!slowPrinter.ready()) return test::printSystemMissing(slowPrinter.why().toStdString());
+
+    print_queue::ProfileFetchLimits limits = testLimits();
+    limits.time = 2s;
+    PrinterProfileQuery query;
+    const QString queue = slowPrinter.queue();
+    query.reportedProfiles = [queue, limits] { return print_queue::reportedProfiles(queue, limits); };
+    const auto started = std::chrono::steady_clock::now();
+    const auto found = meanwhile<std::pair<std::optional<PrinterProfile>, QStringList>>([query] {
+        QStringList skipped;
+        std::optional<PrinterProfile> profile = findPrinterOwnProfile(query, skipped);
+        return std::make_pair(std::move(profile), skipped);
+    });
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_LT(took, 2 * limits.time) << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+
+    EXPECT_FALSE(found.first.has_value());
+    const QStringList& skipped = found.second;
+    ASSERT_EQ(skipped.size(), named.size()) << skipped.join(QLatin1Char('\n')).toStdString();
+    for (qsizetype i = 0; i < skipped.size(); ++i) {
+        EXPECT_TRUE(skipped[i].contains(QStringLiteral("「%1」").arg(named[i].first))) << skipped[i].toStdString();
+        const QString reason = i == 0 ? QStringLiteral("2 秒以内に届きませんでした")
+                                      : QStringLiteral("プリンタの時間制限 2 秒が過ぎたので取り寄せません");
+        EXPECT_TRUE(skipped[i].contains(reason)) << skipped[i].toStdString();
+    }
+    // Only the first was asked for.
+    EXPECT_EQ(server->requests("/slow-1.icc"), 1);
+    for (int n = 2; n <= kDripping; ++n) EXPECT_EQ(server->requests("/slow-" + QByteArray::number(n) + ".icc"), 0) << n;
+    EXPECT_EQ(server->requests("/after-slow.icc"), 0);
 }
 
 TEST(PrinterProfilesOnTheCommandLine, ProofPrinterUsesThePrintersOwnProfileUnderItsNameWrittenOut) {

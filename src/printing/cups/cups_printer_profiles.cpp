@@ -36,12 +36,15 @@ QString textOf(const cups_library::Functions& f, ipp_t* collection, const char* 
 }
 
 // The fetch of one profile: its address checked against the printer's
-// host before anything is asked of the network.
-std::function<QByteArray()> fetchOf(const QString& url, const QString& printerHost, const ProfileFetchLimits& limits) {
-    return [url, printerHost, limits]() -> QByteArray {
+// host before anything is asked of the network, and the download given
+// only what is left of the time until `deadline`, the one for all of the
+// printer's profiles.
+std::function<QByteArray()> fetchOf(const QString& url, const QString& printerHost, const ProfileFetchLimits& limits,
+                                    Clock::time_point deadline) {
+    return [url, printerHost, limits, deadline]() -> QByteArray {
         const std::variant<ProfileAddress, QString> checked = checkProfileAddress(url, printerHost);
         if (const QString* why = std::get_if<QString>(&checked)) throw Error(*why);
-        return fetchProfileBytes(std::get<ProfileAddress>(checked), limits.maxBytes, limits.time);
+        return fetchProfileBytes(std::get<ProfileAddress>(checked), limits.maxBytes, deadline, limits.time);
     };
 }
 
@@ -59,6 +62,8 @@ std::vector<ReportedPrinterProfile> reportedProfiles(const QString& printer, con
     described.deviceUri = destOption(f, *copy.dest, "device-uri");
     if (described.deviceUri.isEmpty() || !canAskDevice(described)) return {};
 
+    // One deadline for the question and every download after it: a printer
+    // that names several slow profiles holds the caller no longer than one.
     const Clock::time_point deadline = Clock::now() + limits.time;
     const DeviceConnection connection(f, copy.dest, static_cast<int>(limits.time.count()));
     if (!connection.http()) {
@@ -99,7 +104,7 @@ std::vector<ReportedPrinterProfile> reportedProfiles(const QString& printer, con
         ReportedPrinterProfile profile;
         profile.name = textOf(f, collection, "profile-name", false);
         profile.address = textOf(f, collection, "profile-url", true);
-        profile.fetch = fetchOf(profile.address, printerHost, limits);
+        profile.fetch = fetchOf(profile.address, printerHost, limits, deadline);
         profiles.push_back(std::move(profile));
     }
     return profiles;

@@ -38,11 +38,13 @@ QString tooLarge(qint64 maxBytes) {
 
 }  // namespace
 
-QByteArray fetchProfileBytes(const ProfileAddress& address, qint64 maxBytes, std::chrono::milliseconds limit) {
+QByteArray fetchProfileBytes(const ProfileAddress& address, qint64 maxBytes, Clock::time_point deadline,
+                             std::chrono::milliseconds limit) {
     const cups_library::Functions& f = cupsFunctions();
-    Clock::time_point deadline = Clock::now() + limit;
     const auto late = [&] { return Clock::now() >= deadline; };
     const auto timedOut = [&] { fail(QStringLiteral("%1 秒以内に届きませんでした").arg(secondsText(limit))); };
+    // The time went to the question and the profiles before this one.
+    if (late()) fail(QStringLiteral("プリンタの時間制限 %1 秒が過ぎたので取り寄せません").arg(secondsText(limit)));
 
     const QByteArray host = address.host.toUtf8();
     // Made without connecting, so that the waits of the connection (TLS's
