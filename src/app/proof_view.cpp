@@ -18,18 +18,23 @@ ProofView::ProofView(AppContext& context) : context_(context) {}
 
 ProofView::~ProofView() = default;
 
-void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()> changed) {
+void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()> changed,
+                       std::function<void(std::exception_ptr)> failed) {
+    if (!failed) {
+        failed = [this, window](std::exception_ptr error) { reportError(context_.dialogs(), error, window); };
+    }
     if (proof_ || turningOn_) return;
     PrinterProfileQuery query;
     try {
         query = profileQueryFor(context_.printer());
     } catch (...) {
-        reportError(context_.dialogs(), std::current_exception(), window);
+        failed(std::current_exception());
         return;
     }
     query.colordBus = colordBus;
     turningOn_ = true;
-    runInBackground(receiver, [this, query, chosen = chosen_, window, changed]() mutable -> std::function<void()> {
+    const unsigned generation = ++generation_;
+    runInBackground(receiver, [this, query, chosen = chosen_, changed, failed, generation]() mutable -> std::function<void()> {
         std::variant<PrinterProfile, std::exception_ptr> found;
         try {
             const ChosenFile userFile = chosen.choiceFor(query.queue);
@@ -39,7 +44,9 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
         } catch (...) {
             found = std::current_exception();
         }
-        return [this, found = std::move(found), window, changed] {
+        return [this, found = std::move(found), changed, failed, generation] {
+            // Turned off, or turned on again for another printer, meanwhile.
+            if (generation != generation_) return;
             turningOn_ = false;
             try {
                 if (const auto* error = std::get_if<std::exception_ptr>(&found)) std::rethrow_exception(*error);
@@ -49,7 +56,7 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
                 profile_ = profile;
                 proof_ = std::move(proof);
             } catch (...) {
-                reportError(context_.dialogs(), std::current_exception(), window);
+                failed(std::current_exception());
                 return;
             }
             changed();
@@ -58,6 +65,8 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
 }
 
 void ProofView::turnOff() {
+    ++generation_;
+    turningOn_ = false;
     proof_.reset();
     profile_.reset();
 }

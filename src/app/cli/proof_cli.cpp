@@ -84,16 +84,22 @@ void writeGamutCommand(AppContext& context, const CommandLine& commandLine) {
     sheet.draw(context, commandLine.parser(), collector, size);
 
     const ProofSettings settings = commandLine.proofSettings();
+    const QString gamutRule =
+        settings.intent == RenderingIntent::AbsoluteColorimetric
+            ? QStringLiteral("out when the colour printed absolute colorimetric (the paper included)")
+            : QStringLiteral("out when the colour printed relative colorimetric without black point compensation");
     QString text = QStringLiteral("# sheet: %1\n# profile: %2 (%3)\n# intent: %4, black point compensation: %5\n"
+                                  "# gamut: %6 differs from it by more than %7 dE2000\n"
                                   "# colour\tRGB\tproof\tdE2000\tgamut\n")
                        .arg(sheet.name, chosen.name, sourceText(chosen), intentWord(settings.intent),
-                            settings.blackPointCompensation ? QStringLiteral("on") : QStringLiteral("off"));
+                            settings.blackPointCompensation ? QStringLiteral("on") : QStringLiteral("off"), gamutRule,
+                            QString::number(kOutOfGamutDeltaE, 'f', 1));
     for (const TColor color : collector.colours()) {
         const ProofedColour& proofed = proof->of(color);
         text += QStringLiteral("%1\t%2\t%3\t%4\t%5\n")
                     .arg(QString::fromStdString(ColorToString(color)), hexColour(color), hexColour(proofed.proof),
                          QString::number(proofed.deltaE, 'f', 1),
-                         proofed.inGamut ? QStringLiteral("in") : QStringLiteral("out"));
+                         proof->gamut(color).inGamut ? QStringLiteral("in") : QStringLiteral("out"));
     }
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);

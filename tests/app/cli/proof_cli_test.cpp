@@ -119,7 +119,7 @@ TEST_F(ProofProgram, GamutListsTheStandardColoursInSheetOrderWithTheirProofs) {
         EXPECT_EQ(row[1], hex(color)) << n;
         EXPECT_EQ(row[2], hex(proof.proof(color))) << n;
         EXPECT_EQ(row[3], QString::number(proof.of(color).deltaE, 'f', 1)) << n;
-        EXPECT_EQ(row[4], proof.of(color).inGamut ? QStringLiteral("in") : QStringLiteral("out")) << n;
+        EXPECT_EQ(row[4], proof.gamut(color).inGamut ? QStringLiteral("in") : QStringLiteral("out")) << n;
     }
     // The printer's inks reach no pure primary, and a grey they do.
     const auto gamutOf = [&](const char* name) {
@@ -182,7 +182,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadProof{"Missing", {}, u"を読み込めません"},
                       BadProof{"TextFile", [] { return QByteArray(200, 'a'); }, u"ICC プロファイルではありません"},
                       BadProof{"DisplayProfile", [] { return test::sRgbProfileBytes(); },
-                               u"プリンタのプロファイルに使えません"}),
+                               u"プリンタのプロファイルに使えません"},
+                      // A CMYK profile whose header says otherwise: LittleCMS
+                      // would run four-ink tables on three-channel colours.
+                      BadProof{"CmykTablesHeaderRgb",
+                               [] { return test::withHeaderColourSpace(test::smallCmykPrinterProfileBytes(), "RGB "); },
+                               u"チャンネル"},
+                      BadProof{"CmykTablesHeaderGray",
+                               [] { return test::withHeaderColourSpace(test::smallCmykPrinterProfileBytes(), "GRAY"); },
+                               u"チャンネル"},
+                      BadProof{"CmykTablesHeader6clr",
+                               [] { return test::withHeaderColourSpace(test::smallCmykPrinterProfileBytes(), "6CLR"); },
+                               u"チャンネル"},
+                      BadProof{"CmykTablesHeaderGarbage",
+                               [] { return test::withHeaderColourSpace(test::smallCmykPrinterProfileBytes(), "zq#!"); },
+                               u"機器の色空間"}),
     [](const ::testing::TestParamInfo<BadProof>& info) { return std::string(info.param.name); });
 
 TEST_F(ProofProgram, APrinterWithoutAProfileIsNamed) {
@@ -324,6 +338,35 @@ TEST_F(ProofProgram, AProofedPdfExportCarriesTheProofedColours) {
     EXPECT_GE(checkSwatchesProofed(plain->convertToFormat(QImage::Format_RGB32),
                                    proofed->convertToFormat(QImage::Format_RGB32), proof, 1),
               kStandardColorCount - 1);
+}
+
+// An absolute hard proof is on the paper's colour: the page around the
+// swatches takes the paper's tint, as the swatches do, and a relative one
+// stays white.
+TEST_F(ProofProgram, AnAbsolutePdfProofIsOnThePapersColour) {
+    if (!test::canRasterisePdf()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed";
+    const QString profile = write("tinted.icc", test::tintedMatrixPrinterProfileBytes());
+    ColourProof proof(test::tintedMatrixPrinterProfileBytes(), {}, {RenderingIntent::AbsoluteColorimetric, true},
+                      QStringLiteral("tinted"));
+    const TColor paper = proof.proof(clWhite);
+    ASSERT_NE(paper, clWhite);
+    for (const char* intent : {"absolute", "relative"}) {
+        const QString file = dir.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(intent)));
+        const test::ProgramRun result = run({QStringLiteral("--export"), file, QStringLiteral("--proof"), profile,
+                                             QStringLiteral("--intent"), QLatin1String(intent)});
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        const std::optional<QImage> page = test::rasterisePdf(file, 20);
+        ASSERT_TRUE(page);
+        // A corner of the page, far from anything drawn.
+        const QRgb corner = page->pixel(page->width() - 2, page->height() - 2) & 0xFFFFFF;
+        const QRgb expected = QString(intent) == QLatin1String("absolute")
+                                  ? qRgb(redOf(paper), greenOf(paper), blueOf(paper)) & 0xFFFFFF
+                                  : 0xFFFFFFu;
+        EXPECT_LE(std::abs(qRed(corner) - qRed(expected)) + std::abs(qGreen(corner) - qGreen(expected)) +
+                      std::abs(qBlue(corner) - qBlue(expected)),
+                  3)
+            << intent << std::hex << " " << corner << " vs " << expected;
+    }
 }
 
 }  // namespace
