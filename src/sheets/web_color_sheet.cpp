@@ -97,13 +97,23 @@ class SheetPainter {
         canvas_.pen.style = PenStyle::Clear;
         canvas_.brush.color = color;
         canvas_.brush.style = BrushStyle::Solid;
-        // The text height in device pixels is added to sheet units as it
-        // is; the screen leaves more room under the text than the paper.
-        const int top = screen_ ? cell.y0 + 3 * th : cell.y0 + th;
+        // The screen adds the text height in its pixels to sheet units as
+        // it is and leaves more room under the text than the paper; the
+        // paper turns it into sheet units first, so that the swatch keeps
+        // its place in the cell at any resolution.
+        const int top = screen_ ? cell.y0 + 3 * th : cell.y0 + sheetUnitsY(th);
         const int bottom =
             screen_ ? cell.y0 + nineTenths(cell.cellH) + th : cell.y0 + nineTenths(cell.cellH);
         canvas_.Swatch(scale_.x(cell.x0), scale_.y(top), scale_.x(cell.x0 + nineTenths(cell.cellW)),
                        scale_.y(bottom));
+    }
+
+    // `pixels` down the target in sheet units (1900 the height), rounded up
+    // so that the swatch starts below the text.
+    int sheetUnitsY(int pixels) const {
+        if (pixels <= 0 || input_.height <= 0) return 0;
+        const std::int64_t units = (static_cast<std::int64_t>(pixels) * 1900 + input_.height - 1) / input_.height;
+        return static_cast<int>(std::min<std::int64_t>(units, 1900));
     }
 
     // 9 points, or smaller in proportion when the text is wider than the cell.

@@ -7,6 +7,7 @@
 
 #include "colors/web_colors.h"
 #include "platform/painter_canvas.h"
+#include "sheets/sheet_scale.h"
 #include "support/recording_canvas.h"
 
 namespace vex {
@@ -145,6 +146,40 @@ TEST(WebColorSheet, ScreenAndPaperPlaceTheSwatchDifferentlyUnderTheText) {
         EXPECT_EQ(drawn[0].y1, c.top);
         EXPECT_EQ(drawn[0].y2, c.bottom);
         EXPECT_EQ(drawn[0].brush.color, clRed);
+    }
+}
+
+// On paper the text's height is turned into sheet units before the swatch
+// is placed under it: at 600 and 1200 dpi, for any number of rows, every
+// swatch has a height and stays in its cell below its text.
+TEST(WebColorSheet, OnPaperEverySwatchKeepsItsPlaceInTheCellAtAnyResolution) {
+    for (const int dpi : {300, 600, 1200}) {
+        for (const int rows : {7, 16, 20, 23, 25}) {
+            MeasuredCanvas canvas;
+            // The printable area of landscape A4 at this resolution; a
+            // nine-point text line.
+            WebColorSheetInput input;
+            input.target = WebSheetTarget::Printer;
+            input.width = 297 * dpi * 10 / 254;
+            input.height = 210 * dpi * 10 / 254;
+            input.fontDpi = dpi;
+            input.settings = [rows] { return WebGridSettings{1, rows, 8}; };
+            input.texts = allNames();
+            input.codes = allBareCodes();
+            canvas.lineHeight = (9 * dpi + 36) / 72;
+            drawWebColorSheet(canvas, input);
+            const auto drawn = swatches(canvas);
+            ASSERT_FALSE(drawn.empty()) << dpi << " dpi, " << rows << " rows";
+            const SheetScale scale(input.width, input.height);
+            const int cellH = webCellHeight(rows);
+            for (std::size_t i = 0; i < drawn.size(); ++i) {
+                const int row = static_cast<int>(i) % rows;
+                const int cellTop = scale.y(row * cellH + 100);
+                EXPECT_GE(drawn[i].y1, cellTop + canvas.lineHeight) << dpi << " dpi, " << rows << " rows, " << i;
+                EXPECT_GT(drawn[i].y2 - drawn[i].y1, canvas.lineHeight / 2) << dpi << " dpi, " << rows << " rows, " << i;
+                EXPECT_LE(drawn[i].y2, scale.y(row * cellH + 100 + cellH)) << dpi << " dpi, " << rows << " rows, " << i;
+            }
+        }
     }
 }
 
