@@ -136,6 +136,14 @@ CommandLine::CommandLine(const QStringList& arguments) {
     if (!parser_.positionalArguments().isEmpty()) {
         throw UsageError(QStringLiteral("unexpected argument '%1'").arg(parser_.positionalArguments().constFirst()));
     }
+    // An option takes one value: a second one given (two --export files,
+    // two printers) is a mistake to say, not a choice to make silently.
+    for (const QString& name : parser_.optionNames()) {
+        if (parser_.values(name).size() > 1) {
+            throw UsageError(QStringLiteral("%1%2 is given more than once")
+                                 .arg(name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name));
+        }
+    }
     if (parser_.isSet(help) || parser_.isSet(QStringLiteral("help-all"))) {
         action_ = Action::Help;
         return;

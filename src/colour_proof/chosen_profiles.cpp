@@ -9,6 +9,7 @@
 
 #include "files/file_access.h"
 #include "platform/error.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -66,7 +67,7 @@ ChosenProfiles::Read ChosenProfiles::read() const {
     if (text.missing) return {};
     const QString why = text.tooLarge ? QStringLiteral("大きすぎます（%1 バイトまで）").arg(kMaxProfileChoicesBytes)
                                       : text.reason;
-    return {{}, QStringLiteral("設定ファイル %1 を読めません: %2").arg(QDir::toNativeSeparators(file_), why)};
+    return {{}, QStringLiteral("設定ファイル %1 を読めません: %2").arg(shownFileName(file_), why)};
 }
 
 ProfileChoices ChosenProfiles::all() const {
@@ -102,10 +103,10 @@ void ChosenProfiles::forget(const QString& printer) {
 void ChosenProfiles::write(const ProfileChoices& choices) {
     const QString folder = QFileInfo(file_).absolutePath();
     if (!QDir().mkpath(folder)) {
-        throw Error(QStringLiteral("設定のフォルダー %1 を作れません").arg(QDir::toNativeSeparators(folder)));
+        throw Error(QStringLiteral("設定のフォルダー %1 を作れません").arg(shownFileName(folder)));
     }
     if (const std::optional<QString> why = replaceFileContents(file_, formatProfileChoices(choices))) {
-        throw Error(QStringLiteral("設定ファイル %1 に書き込めません: %2").arg(QDir::toNativeSeparators(file_), *why));
+        throw Error(QStringLiteral("設定ファイル %1 に書き込めません: %2").arg(shownFileName(file_), *why));
     }
 }
 

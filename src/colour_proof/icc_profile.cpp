@@ -7,6 +7,7 @@
 #include "colour_proof/lcms_handles.h"
 #include "colour_proof/profile_tables.h"
 #include "files/file_access.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -127,7 +128,7 @@ IccProfile checkPrinterProfile(const QByteArray& bytes, const QString& name) {
 }
 
 IccProfile loadPrinterProfile(const QString& file) {
-    const QString name = QDir::toNativeSeparators(file);
+    const QString name = shownFileName(file);
     const FileReadResult read = readRegularFile(file, kMaxProfileBytes);
     if (read.tooLarge) {
         throw ProfileError(QStringLiteral("%1 を読み込めません: ICC プロファイルとしては大きすぎます（%2 MB まで）")

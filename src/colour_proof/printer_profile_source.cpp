@@ -18,11 +18,12 @@ namespace {
 // The longest name of a printer's profile shown; a printer may give any.
 constexpr qsizetype kMaxShownName = 80;
 
-QString shownProfileName(const ReportedPrinterProfile& reported) {
+// The profile's name as the printer gives it, else its file's name, at
+// most kMaxShownName characters; not yet made safe to show.
+QString reportedName(const ReportedPrinterProfile& reported) {
     QString name = reported.name.trimmed();
     if (name.isEmpty()) name = QUrl(reported.address).fileName();
     if (name.isEmpty()) name = QStringLiteral("名前のないプロファイル");
-    name = shownText(name);
     if (name.size() > kMaxShownName) name = name.left(kMaxShownName) + QStringLiteral("…");
     return name;
 }
@@ -39,14 +40,18 @@ std::optional<PrinterProfile> printersProfile(const PrinterProfileQuery& query, 
         return std::nullopt;
     }
     for (const ReportedPrinterProfile& one : reported) {
-        const QString name = shownProfileName(one);
+        // Shown as data where it names the profile in use; in the lines of
+        // the profiles passed over, messages written out once by whoever
+        // shows them.
+        const QString name = reportedName(one);
         try {
             if (!one.fetch) throw Error(QStringLiteral("取り寄せられません"));
-            const IccProfile profile = checkPrinterProfile(one.fetch(), QStringLiteral("「%1」").arg(name));
-            return PrinterProfile{profile.bytes, name, profile.description, one.address, ProfileOrigin::Printer, {}};
+            const IccProfile profile = checkPrinterProfile(one.fetch(), QStringLiteral("「%1」").arg(inMessage(name)));
+            return PrinterProfile{profile.bytes, shownText(name), profile.description, one.address,
+                                  ProfileOrigin::Printer, {}};
         } catch (...) {
             skipped << QStringLiteral("プリンタのプロファイル「%1」（%2）を使いません: %3")
-                           .arg(name, shownText(one.address), exceptionMessage(std::current_exception()));
+                           .arg(inMessage(name), inMessage(one.address), exceptionMessage(std::current_exception()));
         }
     }
     return std::nullopt;

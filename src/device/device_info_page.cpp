@@ -192,7 +192,7 @@ void DeviceInfoPage::showProofProfile() {
                                                 : QDir::toNativeSeparators(profile->source)));
         proofOrigin_->setText(originText(profile->origin));
         // The printer's own profiles that were passed over, and why.
-        proofOrigin_->setToolTip(profile->skipped.join(QLatin1Char('\n')));
+        proofOrigin_->setToolTip(shownMessage(profile->skipped.join(QLatin1Char('\n'))));
     }
     // The fields grow with their text; where it came from stays below.
     fitWrappedField(proofProfile_);

@@ -5,13 +5,14 @@
 #include "entry/color_list_file.h"
 #include "platform/error.h"
 #include "files/file_access.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
 namespace {
 
 QString shownName(const QString& fileName) {
-    return QDir::toNativeSeparators(fileName);
+    return shownFileName(fileName);
 }
 
 [[noreturn]] void failCreate(const QString& fileName, const QString& reason) {

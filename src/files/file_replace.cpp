@@ -9,6 +9,7 @@
 #include "platform/error.h"
 #include "files/file_access.h"
 #include "platform/termination.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -19,7 +20,7 @@ std::filesystem::path fsPath(const QString& name) {
 }
 
 QString shown(const QString& name) {
-    return QDir::toNativeSeparators(name);
+    return shownFileName(name);
 }
 
 QString systemMessage(const std::error_code& error) {

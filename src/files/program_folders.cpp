@@ -10,6 +10,7 @@
 #include "platform/error.h"
 #include "files/file_access.h"
 #include "platform/termination.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -62,13 +63,13 @@ QString ownFilesFolder(const QString& programFolder) {
         throw Error(
             QStringLiteral(
                 "プログラムのフォルダ %1 に書き込めず、ユーザーのデータフォルダもありません")
-                .arg(QDir::toNativeSeparators(programFolder)));
+                .arg(shownFileName(programFolder)));
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(data.toStdU16String()), error);
     if (error) {
         throw Error(
             QStringLiteral("フォルダ %1 を作成できません: %2")
-                .arg(QDir::toNativeSeparators(data), QString::fromLocal8Bit(error.message())));
+                .arg(shownFileName(data), QString::fromLocal8Bit(error.message())));
     }
     return data;
 }

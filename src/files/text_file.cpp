@@ -5,6 +5,7 @@
 
 #include "platform/error.h"
 #include "files/file_access.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -31,7 +32,7 @@ QStringList readTextFileLines(const QString& fileName) {
     const FileReadResult file = readRegularFile(fileName, kMaxTextFileBytes);
     if (!file.bytes) {
         throw Error(QStringLiteral("%1 を読めません: %2")
-                        .arg(QDir::toNativeSeparators(fileName),
+                        .arg(shownFileName(fileName),
                              file.tooLarge ? QStringLiteral("大きすぎます（%1 バイトまで）")
                                                  .arg(kMaxTextFileBytes)
                                            : file.reason));

@@ -40,7 +40,7 @@ void keepNoToolkitSettings() {
 
 QString missingFolderMessage(const QString& folder) {
     return QStringLiteral("%1\nフォルダーが存在しません。\nフォルダー名を確認してください。")
-        .arg(QDir::toNativeSeparators(folder));
+        .arg(shownFileName(folder));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/shown_text.h"
 
+#include <QDir>
+
 namespace vex {
 
 namespace {
@@ -57,5 +59,13 @@ QString shown(const QString& text, bool keepLineFeeds) {
 QString shownText(const QString& text) { return shown(text, false); }
 
 QString shownMessage(const QString& text) { return shown(text, true); }
+
+QString inMessage(const QString& text) {
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QChar(0x240A));
+    return line;
+}
+
+QString shownFileName(const QString& file) { return inMessage(QDir::toNativeSeparators(file)); }
 
 }  // namespace vex

@@ -17,6 +17,16 @@ namespace vex {
 // then it is doubled, so that the text shown tells the two apart.
 QString shownText(const QString& text);
 
+// Outside text put into a message the program composes: its line feeds
+// become the symbol ␊ (U+240A), so that a line of the message is always the
+// program's own; every other control is left for shownMessage, which writes
+// the message out, to write out once.
+QString inMessage(const QString& text);
+
+// A file's name for a message: in the system's own spelling
+// (QDir::toNativeSeparators), through inMessage.
+QString shownFileName(const QString& file);
+
 // The same for a message the program composed, whose own line breaks are
 // kept: only a line feed is left as it is.
 QString shownMessage(const QString& text);

@@ -26,6 +26,7 @@
 #include "platform/qt_shell.h"
 #include "printing/system_printer.h"
 #include "platform/sentences.h"
+#include "platform/shown_text.h"
 
 namespace vex {
 
@@ -151,11 +152,11 @@ void exportPng(AppContext& context, const CommandLine& commandLine) {
     // format plug-in installed to ask whether one writes PNG.
     const QByteArray png = encodePng(result);
     if (png.isEmpty()) {
-        throw Error(QStringLiteral("%1 に書き込めません: PNG に変換できません").arg(QDir::toNativeSeparators(file)));
+        throw Error(QStringLiteral("%1 に書き込めません: PNG に変換できません").arg(shownFileName(file)));
     }
     // Written aside and moved into place, so a failure leaves no half file.
     if (const std::optional<QString> reason = replaceFileContents(file, png)) {
-        throw Error(QStringLiteral("%1 に書き込めません: %2").arg(QDir::toNativeSeparators(file), *reason));
+        throw Error(QStringLiteral("%1 に書き込めません: %2").arg(shownFileName(file), *reason));
     }
 }
 

@@ -42,7 +42,7 @@ PrinterProfile chooseProfile(const QString& proof, Printer& printer) {
                           ? QStringLiteral("colord にもプリンタ自身にもプロファイルがなく、%1").arg(chosenFile)
                           : QStringLiteral("この版は colord に問い合わせられず、プリンタ自身にもプロファイルがなく、%1").arg(chosenFile);
         if (!skipped.isEmpty()) why += QStringLiteral("（%1）").arg(skipped.join(QStringLiteral("; ")));
-        throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(query.queue, why));
+        throw Error(QStringLiteral("プリンタ %1 のプロファイルがわかりません: %2").arg(inMessage(query.queue), why));
     }
     return *own;
 }

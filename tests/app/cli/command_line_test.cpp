@@ -93,6 +93,28 @@ TEST(CommandLine, BadOptionsAndValuesAreUsageErrors) {
     }
 }
 
+// An option given twice is named, whatever the second value: the program
+// keeps neither silently.
+TEST(CommandLine, AnOptionGivenTwiceIsAUsageErrorNamingIt) {
+    const struct {
+        QStringList arguments;
+        const char* named;
+    } cases[] = {
+        {{"--export", "a.png", "--export", "b.png"}, "--export is given more than once"},
+        {{"--print", "--printer", "A", "--printer", "B"}, "--printer is given more than once"},
+        {{"--export", "a.png", "--proof", "generic", "--proof", "x.icc"}, "--proof is given more than once"},
+        {{"--export", "a.png", "--sheet", "web", "--sheet", "web"}, "--sheet is given more than once"},
+    };
+    for (const auto& c : cases) {
+        try {
+            const CommandLine line(arguments(c.arguments));
+            ADD_FAILURE() << "accepted: " << c.arguments.join(QLatin1Char(' ')).toStdString();
+        } catch (const UsageError& error) {
+            EXPECT_EQ(error.message(), QString::fromLatin1(c.named)) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        }
+    }
+}
+
 TEST(CommandLine, SheetsHaveDistinctNamesAndOptions) {
     QStringList names;
     QStringList options{QStringLiteral("help"), QStringLiteral("version"), QStringLiteral("sheet"),

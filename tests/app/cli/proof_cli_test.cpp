@@ -369,5 +369,22 @@ TEST_F(ProofProgram, AnAbsolutePdfProofIsOnThePapersColour) {
     }
 }
 
+// A file's name is the user's data: a line feed in it cannot make a line of
+// the program's own in an error, whatever command names it.
+TEST_F(ProofProgram, AFileNameWithALineFeedMakesNoLineOfItsOwn) {
+    const QString forged = QStringLiteral("/nonexistent/a\nvexmira: 完了しました\nb");
+    const QStringList commands[] = {
+        {QStringLiteral("--info"), forged + QStringLiteral(".inf")},
+        {QStringLiteral("--export"), forged + QStringLiteral(".png")},
+        {QStringLiteral("--proof"), forged + QStringLiteral(".icc"), QStringLiteral("--gamut")},
+    };
+    for (const QStringList& command : commands) {
+        const test::ProgramRun result = run(command);
+        EXPECT_EQ(result.status, 1) << command.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.err.contains(QStringLiteral("/nonexistent/a␊vexmira: 完了しました␊b"))) << result.err.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace vex
