@@ -33,7 +33,9 @@ HeaderFacts readHeaderFacts(const QString& title, const Printer& printer, const 
     facts.title = title;
     facts.dateText = shortDateText(now.date());
     facts.timeText = longTimeText(now.time());
-    facts.screenDpi = screen.PixelsPerInch();
+    // The figure the information page reports: what a program that knows
+    // the screen's scale reads (192 at 200 %).
+    facts.screenDpi = effectivePixelsPerInch(screen);
     // A printer's name is the print system's or the network's: drawn as data.
     facts.printerName = shownText(printer.PrinterName());
     facts.printer = resolution;

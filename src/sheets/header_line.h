@@ -22,7 +22,8 @@ struct HeaderFacts {
     QString title;      // e.g. "色見本　"
     QString dateText;   // short date format
     QString timeText;   // long time format
-    // The logical resolution the sheets paint in, the same at any scale.
+    // The screen's effective resolution, as the information page gives it:
+    // the logical one times the scale (192 at 200 %).
     int screenDpi = 96;
     QString printerName;
     Resolution printer;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "sheets/drawing_state.h"
 #include "sheets/header_line.h"
 #include "sheets/landscape_scope.h"
@@ -126,6 +128,23 @@ TEST(HeaderLine, DrawsAtTheOriginAndFailsWithoutAPrinterName) {
     EXPECT_TRUE(canvas.calls[0].text.startsWith(QStringLiteral("Web色見本　")));
     EXPECT_TRUE(canvas.calls[0].text.contains(QStringLiteral("［Screen:120 dpi］")));
     EXPECT_TRUE(canvas.calls[0].text.endsWith(QStringLiteral("［Printer:Office Printer　1x1 dpi]")));
+}
+
+// The header gives the screen's resolution as the information page does:
+// at a scale of 200 % the effective 192 dpi, not the logical 96.
+TEST(HeaderLine, TheScreensResolutionIsTheInformationPagesFigure) {
+    test::FakePrinter printer;
+    printer.SetPrinterIndex(-1);
+    for (const auto& [ratio, shown] : {std::pair{1.0, 96}, std::pair{1.5, 144}, std::pair{2.0, 192}}) {
+        test::RecordingCanvas canvas;
+        test::FakeScreen screen;
+        screen.ratio = ratio;
+        ASSERT_EQ(effectivePixelsPerInch(screen), shown);
+        drawHeaderLine(canvas, QStringLiteral("色見本　"), printer, screen, {600, 600});
+        ASSERT_EQ(canvas.calls.size(), 1u);
+        EXPECT_TRUE(canvas.calls[0].text.contains(QStringLiteral("［Screen:%1 dpi］").arg(shown)))
+            << canvas.calls[0].text.toStdString();
+    }
 }
 
 // A network printer's name is whatever it announces: the header shows its
