@@ -15,6 +15,7 @@
 #include "app/command_line.h"
 #include "app/first_paint_quit.h"
 #include "app/main_window.h"
+#include "app/pdf_output_prompt.h"
 #include "app/window_style.h"
 #include "platform/display_platform.h"
 #include "platform/error_report.h"
@@ -194,14 +195,7 @@ int runProgram(int argc, char* argv[]) {
     QtDialogs dialogs;
     QtShell shell;
     std::unique_ptr<MainWindow> window;
-    printer.setPdfOutputPrompt([&dialogs, &window]() -> std::optional<QString> {
-        FileDialogSettings settings;
-        settings.title = QStringLiteral("PDFファイルへの印刷");
-        settings.filter = QStringLiteral("PDF(*.pdf)|*.pdf|すべて(*.*)|*.*");
-        settings.defaultExtension = QStringLiteral("pdf");
-        settings.initialDir = saveDialogFolder(QCoreApplication::applicationDirPath());
-        return dialogs.saveFileName(settings, window.get());
-    });
+    printer.setPdfOutputPrompt(pdfOutputPrompt(dialogs, [&window]() -> QWidget* { return window.get(); }));
     try {
         window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
     } catch (const StartupError&) {

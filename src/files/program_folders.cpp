@@ -76,6 +76,10 @@ QString ownFilesFolder(const QString& programFolder) {
 
 QString saveDialogFolder(const QString& programFolder) {
     if (isProgramsOwnFolder(programFolder)) return programFolder;
+    return documentsFolder();
+}
+
+QString documentsFolder() {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
     return QDir::homePath();

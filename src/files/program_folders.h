@@ -21,6 +21,9 @@ QString ownFilesFolder(const QString& programFolder);
 // there is none).
 QString saveDialogFolder(const QString& programFolder);
 
+// The user's documents folder, else the home folder.
+QString documentsFolder();
+
 // Whether `folder` is a folder in which the user may create files.
 bool isWritableFolder(const QString& folder);
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include "app/pages/color_samples.h"
 #include "app/pages/print_area.h"
+#include "files/program_folders.h"
 #include "platform/app_context.h"
 #include "platform/error_report.h"
 #include "support/child_process.h"
@@ -68,6 +70,21 @@ class PdfPrinterOutput : public ::testing::TestWithParam<SheetCase> {
     QTemporaryDir out;
     test::PrintFaultWindow app;
 };
+
+// The prompt opens in the user's documents, never in the program's own
+// folder, and then where the last printed file of the run went.
+TEST_P(PdfPrinterOutput, ThePromptOpensInTheDocumentsThenWhereTheLastFileWent) {
+    const QString pdf = out.filePath(QStringLiteral("first.pdf"));
+    app.dialogs.saveNames.push_back(pdf);
+    app.print(GetParam().sheet);
+    ASSERT_EQ(app.dialogs.fileDialogs.size(), 1u);
+    EXPECT_EQ(app.dialogs.fileDialogs[0].initialDir, documentsFolder());
+    EXPECT_NE(app.dialogs.fileDialogs[0].initialDir, QCoreApplication::applicationDirPath());
+    app.dialogs.saveNames.push_back(out.filePath(QStringLiteral("second.pdf")));
+    app.print(GetParam().sheet);
+    ASSERT_EQ(app.dialogs.fileDialogs.size(), 2u);
+    EXPECT_EQ(app.dialogs.fileDialogs[1].initialDir, QFileInfo(pdf).absolutePath());
+}
 
 TEST_P(PdfPrinterOutput, CancelledFilePromptIsReportedAndWritesNothing) {
     app.dialogs.saveNames.push_back(std::nullopt);

@@ -1,5 +1,7 @@
 #include "support/print_fault_window.h"
 
+#include "app/pdf_output_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -22,12 +24,7 @@ QAction* action(const MainWindow& window, const char* name) {
 }  // namespace
 
 PrintFaultWindow::PrintFaultWindow() {
-    printer.setPdfOutputPrompt([this]() -> std::optional<QString> {
-        FileDialogSettings settings;
-        settings.title = QStringLiteral("PDFファイルへの印刷");
-        settings.defaultExtension = QStringLiteral("pdf");
-        return dialogs.saveFileName(settings, window.get());
-    });
+    printer.setPdfOutputPrompt(pdfOutputPrompt(dialogs, [this]() -> QWidget* { return window.get(); }));
     window = std::make_unique<MainWindow>(Platform{printer, screen, dialogs, shell});
 }
 
