@@ -289,7 +289,7 @@ class AbandonedPrintOnAQueue : public ::testing::TestWithParam<AbandonCase> {
 };
 
 TEST_P(AbandonedPrintOnAQueue, AddsNoJob) {
-    if (!queue) return;  // set-up skipped or failed for want of the print system
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     const AbandonCase& c = GetParam();
 
     int middle = 0;

@@ -129,7 +129,7 @@ Sent sendThrough(const DocumentProxy& proxy, const QString& queue, int rectangle
 }
 
 TEST_P(BrokenDocumentConnection, TheJobIsWithdrawnAndNeverReportedAsPrinted) {
-    if (!queue) return;  // set-up skipped or failed for want of the print system
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     const ConnectionCase& c = GetParam();
     DocumentProxy proxy(c.fault, kIntoTheDocument);
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
@@ -175,7 +175,7 @@ const QByteArray kCreateJob("\x02\x00\x00\x05", 4);
 // made.
 TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
     const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     DocumentProxy proxy(DocumentProxy::Fault::Cut, 0, kCreateJob);
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     const Sent sent = sendThrough(proxy, queue->name(), 1);
@@ -198,7 +198,7 @@ TEST(BrokenJobCreation, TheReasonIsNoSuccessCode) {
 // rather than left held, empty, on the queue, and the error names it.
 TEST(BrokenJobCreation, AJobWhoseAnswerIsLostIsWithdrawn) {
     const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     DocumentProxy proxy(DocumentProxy::Fault::DropAnswer, 0, kCreateJob);
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     const Sent sent = sendThrough(proxy, queue->name(), 1);
@@ -219,7 +219,7 @@ TEST(BrokenJobCreation, AJobWhoseAnswerIsLostIsWithdrawn) {
 // withdrawn and says it may have printed, and never calls it withdrawn.
 TEST(BrokenDocumentAnswer, AJobThePrintSystemFinishedIsNotCalledWithdrawn) {
     const auto queue = test::temporaryQueueForTest(SystemPrinter().Printers());
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0);
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     std::atomic<int> created{0};
@@ -271,7 +271,7 @@ class BrokenDocumentConnectionOnTheCommandLine : public ::testing::Test {
 };
 
 TEST_F(BrokenDocumentConnectionOnTheCommandLine, ACutIsOneLineAndStatusOne) {
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     DocumentProxy proxy(DocumentProxy::Fault::Cut, kIntoTheDocument);
     ASSERT_TRUE(proxy.isListening()) << proxy.errorString().toStdString();
     QProcess program;
@@ -307,13 +307,13 @@ void BrokenDocumentConnectionOnTheCommandLine::terminateOnceFaulted(DocumentProx
 // While the print system's answer to the making of the job is held back:
 // the job it made, whose number never came, is withdrawn.
 TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileTheJobIsMadeWithdrawsIt) {
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     DocumentProxy proxy(DocumentProxy::Fault::HoldAnswer, 0, kCreateJob);
     terminateOnceFaulted(proxy);
 }
 
 TEST_F(BrokenDocumentConnectionOnTheCommandLine, TerminatedWhileStalledWithdrawsTheJob) {
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     DocumentProxy proxy(DocumentProxy::Fault::Stall, kIntoTheDocument);
     terminateOnceFaulted(proxy);
 }

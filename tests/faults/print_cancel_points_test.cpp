@@ -185,7 +185,7 @@ class CancelOverThePrintSystem : public ::testing::TestWithParam<PollCase> {
   protected:
     void SetUp() override {
         queue = test::temporaryQueueChosenOn(printer);
-        if (!queue) return;
+        if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
         printer.setOrientation(GetParam().orientation);
     }
 

@@ -111,7 +111,7 @@ class PrintSystemLostMidDocument : public OnAPrivatePrintSystem<LossCase> {
 };
 
 TEST_P(PrintSystemLostMidDocument, TheJobIsWithdrawnWhenItComesBackAndTheErrorSaysWhy) {
-    if (!queue) return;
+    if (!queue) GTEST_SKIP() << "no test queue could be made here (the print system is missing)";
     const LossCase& c = GetParam();
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());

@@ -54,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         PaperCase{"MarginsThatOverflowAnInt", a4With(kIntMax, 0, kIntMax, 0), "余白が用紙より大きく"},
         PaperCase{"NegativeMargin", a4With(-500, 635, 340, 635), "A4 の余白が負の値"},
         PaperCase{"NegativeTopMargin", a4With(340, 635, 340, -1), "余白が負の値"},
+        PaperCase{"NegativeBottomMargin", a4With(340, -635, 340, 635), "余白が負の値"},
+        PaperCase{"NegativeRightMargin", a4With(340, 635, -1, 635), "余白が負の値"},
         PaperCase{"NoWidth", MediaSize{QStringLiteral("custom_x"), 0, 29700, 0, 0, 0, 0}, "大きさ 0x29700"},
         PaperCase{"NegativeLength", MediaSize{QStringLiteral("custom_x"), 21000, -5, 0, 0, 0, 0}, "custom_x の大きさ"},
         PaperCase{"LongerThanTenMetres", MediaSize{QStringLiteral("custom_x"), 21000, 1000001, 0, 0, 0, 0}, "10 m まで"},
