@@ -34,6 +34,23 @@ std::vector<SessionPlatform> missingPlugins() {
     return missing;
 }
 
+// The session platform QT_QPA_PLATFORM asks for whose display the session
+// does not name (wayland without WAYLAND_DISPLAY), where none it asks for
+// has one: then that, not the display another platform would reach, is
+// why no window opens.
+const SessionPlatform* askedWithoutItsDisplay() {
+    const QStringList named = qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const SessionPlatform* first = nullptr;
+    for (const QString& platform : named) {
+        for (const SessionPlatform& session : kSessionPlatforms) {
+            if (!platform.startsWith(QLatin1String(session.platform))) continue;
+            if (!qEnvironmentVariableIsEmpty(session.variable)) return nullptr;
+            if (!first) first = &session;
+        }
+    }
+    return first;
+}
+
 QString displayNames() {
     QStringList names;
     for (const SessionPlatform& session : kSessionPlatforms) {
@@ -90,6 +107,10 @@ QString noScreenLine() {
         const QString names = displayNames();
         if (!names.isEmpty()) why += QStringLiteral("。%1").arg(names);
         why += QStringLiteral("）。");
+    } else if (const SessionPlatform* asked = askedWithoutItsDisplay()) {
+        why = QStringLiteral("画面に接続できないため、ウィンドウを開けません（QT_QPA_PLATFORM が Qt の %1 "
+                             "プラットフォームを指定していますが、%2 が設定されていません）。")
+                  .arg(QLatin1String(asked->platform), QLatin1String(asked->variable));
     } else {
         const QString names = displayNames();
         why = QStringLiteral("画面に接続できないため、ウィンドウを開けません（%1）。")
@@ -107,6 +128,10 @@ QString noScreenCause() {
             parts << QStringLiteral("Qt's %1 platform plug-in is not installed (package %2)")
                          .arg(QLatin1String(session.platform), QLatin1String(session.package));
         return parts.join(QStringLiteral(", "));
+    }
+    if (const SessionPlatform* asked = askedWithoutItsDisplay()) {
+        return QStringLiteral("QT_QPA_PLATFORM asks for Qt's \"%1\" platform, but %2 is not set")
+            .arg(QLatin1String(asked->platform), QLatin1String(asked->variable));
     }
     const QString names = displayNames();
     if (names.isEmpty()) return QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set");

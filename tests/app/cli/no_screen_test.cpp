@@ -83,6 +83,28 @@ TEST_P(NoScreen, TheWindowSaysWhyItCannotOpenInOneLine) {
     }
 }
 
+// Qt's Wayland platform asked for by name where the session has an X
+// display and no Wayland one: the missing WAYLAND_DISPLAY is why, not the X
+// display that Qt was never asked to use.
+TEST(NoScreenOnTheAskedPlatform, QtQpaPlatformWithoutItsDisplayIsNamedAsWhy) {
+    if (!platformPluginIn(platformPluginFolders(), QStringLiteral("wayland")))
+        GTEST_SKIP() << "Qt's wayland platform plug-in is not installed (qt6-wayland)";
+    QTemporaryDir dir;
+    QProcessEnvironment env = test::environmentWithoutDisplay();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), dir.path());
+    env.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/cups.sock"));
+    env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
+    const test::ProgramRun window = test::runProgram(QStringLiteral(VEXMIRA_BINARY), {}, env, dir.path());
+    EXPECT_NE(window.status, 0);
+    const QStringList lines = window.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << window.err.toStdString();
+    EXPECT_TRUE(lines[0].contains(QStringLiteral("QT_QPA_PLATFORM が Qt の wayland プラットフォームを指定していますが、"
+                                                 "WAYLAND_DISPLAY が設定されていません")))
+        << window.err.toStdString();
+    EXPECT_FALSE(lines[0].contains(QStringLiteral(":97"))) << window.err.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Sessions, NoScreen, ::testing::ValuesIn(kSessions),
                          [](const auto& info) { return std::string(info.param.name); });
 
