@@ -81,7 +81,15 @@ void ColumnListBox::relayout() {
         setWrapping(true);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        setGridSize(QSize(std::max(1, viewport()->width() / columns_), itemHeight_));
+        // A column is at least as wide as an entry with its notes: the
+        // list then scrolls sideways further instead of cutting them.
+        int width = std::max(1, viewport()->width() / columns_);
+        if (showsNotes()) {
+            QStyleOptionViewItem option;
+            initViewItemOption(&option);
+            width = std::max(width, delegate_->sizeHint(option, model()->index(0, 0)).width());
+        }
+        setGridSize(QSize(width, itemHeight_));
     }
     doItemsLayout();
 }

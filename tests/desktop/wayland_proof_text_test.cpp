@@ -177,6 +177,15 @@ TEST_F(WaylandProofText, TheProofsWordsAreWholeOnEverySheetListAndField) {
     auto* webList = window->findChild<ColumnListBox*>(QStringLiteral("ListBoxWebName"));
     ASSERT_NE(webList, nullptr);
     expectRowsReachable(webList, "the web colour list");
+    // In columns side by side, a column holds an entry with its notes whole.
+    webList->setColumns(3);
+    QCoreApplication::processEvents();
+    QStyleOptionViewItem option;
+    option.initFrom(webList);
+    option.font = webList->font();
+    const QModelIndex first = webList->model()->index(0, 0);
+    EXPECT_GE(webList->visualRect(first).width(), webList->itemDelegate()->sizeHint(option, first).width());
+    expectRowsReachable(webList, "the web colour list in three columns");
 
     pages->setCurrentIndex(5);
     ASSERT_TRUE(QTest::qWaitFor([&] { return pages->currentWidget()->isVisible(); }, kBound));
