@@ -77,7 +77,8 @@ void MainWindow::followPrinterWithProof() {
         [this, printer](std::exception_ptr error) {
             showProofView();
             statusBar_->showMessage(QStringLiteral("プリンタ %1 の色校正を表示できないため、色校正の表示を終えました: %2")
-                                        .arg(printer, exceptionMessage(error)));
+                                        .arg(printer, shownMessage(exceptionMessage(error))
+                                                          .replace(QLatin1Char('\n'), QStringLiteral("　"))));
         });
     showProofView();
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <ostream>
 
 #include <QImage>
@@ -72,7 +74,11 @@ TEST_P(ScaledSheet, TheLayoutInLogicalPixelsIsTheSameAtEveryScale) {
             const auto& b = scaled[i];
             EXPECT_TRUE(a.kind == b.kind && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 && a.y2 == b.y2)
                 << "call " << i << " at " << ratio;
-            EXPECT_EQ(a.text, b.text) << "call " << i << " at " << ratio;
+            // The header names the screen's effective resolution, as the
+            // information page does: the one text that follows the scale.
+            const QString scaledDpi = QStringLiteral("［Screen:%1 dpi］").arg(std::lround(96 * ratio));
+            EXPECT_EQ(QString(a.text).replace(QStringLiteral("［Screen:96 dpi］"), scaledDpi), b.text)
+                << "call " << i << " at " << ratio;
             EXPECT_EQ(a.font.height, b.font.height) << "call " << i << " at " << ratio;
         }
     }
