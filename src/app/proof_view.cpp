@@ -34,6 +34,7 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
     query.colordBus = colordBus;
     turningOn_ = true;
     const unsigned generation = ++generation_;
+    ++lookUps_;
     runInBackground(receiver, [this, query, chosen = chosen_, changed, failed, generation]() mutable -> std::function<void()> {
         std::variant<PrinterProfile, std::exception_ptr> found;
         try {
@@ -45,6 +46,7 @@ void ProofView::turnOn(QObject* receiver, QWidget* window, std::function<void()>
             found = std::current_exception();
         }
         return [this, found = std::move(found), changed, failed, generation] {
+            --lookUps_;
             // Turned off, or turned on again for another printer, meanwhile.
             if (generation != generation_) return;
             turningOn_ = false;

@@ -34,6 +34,9 @@ public:
     void setGamutMarks(bool on) { gamutMarks_ = on; }
     ProofSettings settings() const { return settings_; }
     bool turningOn() const { return turningOn_; }
+    // Whether a look-up is still running, also one for a view since ended
+    // or remade (its answer is dropped when it comes).
+    bool lookingUp() const { return lookUps_ > 0; }
 
     // Looks the current printer's profile up on a thread of its own
     // (colord and the printer answer within seconds, not at once), then, on
@@ -67,6 +70,7 @@ private:
     // Counts the view's starts and ends: a profile found for a view since
     // ended is not shown.
     unsigned generation_ = 0;
+    int lookUps_ = 0;
 };
 
 }  // namespace vex

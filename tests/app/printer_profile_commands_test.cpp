@@ -29,6 +29,14 @@ namespace {
 
 class PrinterProfileCommands : public ::testing::Test {
   protected:
+    // No look-up of the proof view outlives the test, whose window and
+    // files it would reach.
+    void TearDown() override {
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !window->proofView().lookingUp(); }, 20000));
+        }
+    }
+
     void SetUp() override {
         window = std::make_unique<MainWindow>(fake.platform());
         window->proofView().colordBus = QStringLiteral("unix:path=/nonexistent/colord-bus");
@@ -88,15 +96,22 @@ TEST_F(PrinterProfileCommands, AChosenProfileIsRememberedForThePrinterAndNamedOn
     EXPECT_TRUE(infoText("ESproof").startsWith(QStringLiteral("office.icc"))) << infoText("ESproof").toStdString();
     EXPECT_EQ(infoText("ESproofFrom"), QStringLiteral("このプリンタに選んだファイル"));
 
-    // The next printer has no choice: its view starts off, and the page
-    // says so.
+    // The view follows the next printer, which has no choice: the generic
+    // simulation, and the page says so.
+    if (test::genericCmykBytes().isEmpty()) GTEST_SKIP() << "Ghostscript's generic CMYK profile is not installed";
     fake.printer.SetPrinterIndex(1);
     window->context().printerChanged();
-    EXPECT_EQ(window->proofView().profile(), nullptr);
-    EXPECT_EQ(infoText("ESproof"), QStringLiteral("なし"));
-    // The prompt opens where the printer's file is.
+    waitForTheView();
+    ASSERT_NE(window->proofView().profile(), nullptr);
+    EXPECT_EQ(window->proofView().profile()->origin, ProfileOrigin::Generic);
+    EXPECT_TRUE(infoText("ESproof").startsWith(genericCmykProfileName())) << infoText("ESproof").toStdString();
+    // Back on the first printer, its own file again; the prompt opens where
+    // the printer's file is.
     fake.printer.SetPrinterIndex(0);
     window->context().printerChanged();
+    waitForTheView();
+    ASSERT_NE(window->proofView().profile(), nullptr);
+    EXPECT_EQ(window->proofView().profile()->origin, ProfileOrigin::UserFile);
     action("MprinterProfile")->trigger();  // cancelled: no name given
     EXPECT_EQ(fake.dialogs.fileDialogs.back().initialDir, dir.path());
     EXPECT_EQ(chosenFor(office), file);

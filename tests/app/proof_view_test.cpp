@@ -48,6 +48,14 @@ protected:
         box = window->colorSamplePage()->paintBox();
     }
 
+    // No look-up of the proof view outlives the test, whose window and
+    // files it would reach.
+    void TearDown() override {
+        if (window) {
+            EXPECT_TRUE(QTest::qWaitFor([this] { return !window->proofView().lookingUp(); }, 20000));
+        }
+    }
+
     QAction* action(const char* name) { return window->findChild<QAction*>(QString::fromLatin1(name)); }
 
     void turnOn() {
