@@ -41,13 +41,6 @@ int byteOf(double value) {
     return static_cast<int>(std::lround(std::min(value, 1.0) * 255.0));
 }
 
-QString profileDescription(cmsHPROFILE profile) {
-    std::array<wchar_t, 128> text{};
-    const cmsUInt32Number length = cmsGetProfileInfo(profile, cmsInfoDescription, "ja", "JP", text.data(),
-                                                     static_cast<cmsUInt32Number>(text.size()));
-    return length == 0 ? QString() : QString::fromWCharArray(text.data()).trimmed();
-}
-
 }  // namespace
 
 // The proof in two steps with the printer's own values between them, as
@@ -103,9 +96,8 @@ ColourProof::ColourProof(const QByteArray& printerProfile, const QByteArray& scr
     : transforms_(std::make_unique<Transforms>()), settings_(settings), profileName_(profileName) {
     Transforms& t = *transforms_;
     lcms::Context& c = t.context;
-    const auto fail = [&](const QString& fallback) {
-        const QString why = c.takeError();
-        throw ProfileError(QStringLiteral("%1 で色を変換できません: %2").arg(profileName, why.isEmpty() ? fallback : why));
+    const auto fail = [&](const QString& otherwise) {
+        throw ProfileError(QStringLiteral("%1 で色を変換できません: %2").arg(profileName, c.takeError(otherwise)));
     };
     const QString noTransform = QStringLiteral("LittleCMS が変換を作れません");
     const cmsUInt32Number intent = lcmsIntent(settings.intent);
@@ -144,20 +136,16 @@ ColourProof::ColourProof(const QByteArray& printerProfile, const QByteArray& scr
         QString why;
         QString name;
         if (!screen) {
-            why = c.takeError();
-            if (why.isEmpty()) why = QStringLiteral("ICC プロファイルとして読めません");
+            why = c.takeError(QStringLiteral("ICC プロファイルとして読めません"));
         } else {
-            name = profileDescription(screen.get());
+            name = lcms::description(screen.get());
             if (cmsGetColorSpace(screen.get()) != cmsSigRgbData) {
                 why = QStringLiteral("RGB のプロファイルではありません");
             } else if (const std::optional<QString> problem = profileTablesProblem(screen.get(), ProfileUse::Output)) {
                 why = *problem;
             } else {
                 t.printerToScreen = toScreen(screen.get());
-                if (!t.printerToScreen) {
-                    why = c.takeError();
-                    if (why.isEmpty()) why = noTransform;
-                }
+                if (!t.printerToScreen) why = c.takeError(noTransform);
             }
         }
         if (!t.printerToScreen) {
@@ -209,9 +197,8 @@ const GamutVerdict& ColourProof::gamut(TColor color) {
                                                          cmsGetTransformOutputFormat(t.toPrinter.get()), t.gamutIntent,
                                                          cmsFLAGS_NOCACHE));
             if (!t.gamutToPrinter) {
-                const QString why = t.context.takeError();
                 throw ProfileError(QStringLiteral("%1 で色域を調べられません: %2")
-                                       .arg(profileName_, why.isEmpty() ? QStringLiteral("LittleCMS が変換を作れません") : why));
+                                       .arg(profileName_, t.context.takeError(QStringLiteral("LittleCMS が変換を作れません"))));
             }
         }
         const Rgb in = rgbOf(rgb);

@@ -20,14 +20,6 @@ QString notAProfile(const QString& name, const QString& reason) {
     return QStringLiteral("%1 は ICC プロファイルではありません: %2").arg(name, reason);
 }
 
-QString tagText(cmsUInt32Number signature) {
-    QString text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        text += QLatin1Char(static_cast<char>((signature >> shift) & 0xFF));
-    }
-    return text.trimmed();
-}
-
 // Why a profile of this device class cannot stand for a printer, or
 // nothing for an output (printer) profile. Only an output profile says how
 // the printer's inks look on its paper; a display, input or colour-space
@@ -48,15 +40,7 @@ std::optional<QString> wrongClass(cmsProfileClassSignature deviceClass) {
     }();
     if (what.isEmpty()) return std::nullopt;
     return QStringLiteral("%1のプロファイル（クラス %2）です。プリンタの色には出力用（クラス prtr）のプロファイルが要ります")
-        .arg(what, tagText(static_cast<cmsUInt32Number>(deviceClass)));
-}
-
-QString description(cmsHPROFILE profile) {
-    std::array<wchar_t, 256> text{};
-    const cmsUInt32Number length =
-        cmsGetProfileInfo(profile, cmsInfoDescription, "ja", "JP", text.data(), static_cast<cmsUInt32Number>(text.size()));
-    if (length == 0) return {};
-    return QString::fromWCharArray(text.data()).trimmed();
+        .arg(what, signatureText(static_cast<cmsUInt32Number>(deviceClass)));
 }
 
 // Why LittleCMS builds no transform into and out of the printer's values
@@ -124,7 +108,7 @@ IccProfile checkPrinterProfile(const QByteArray& bytes, const QString& name) {
     if (const std::optional<QString> why = transformProblem(context, profile.get())) {
         throw ProfileError(QStringLiteral("%1 はプリンタのプロファイルに使えません: %2").arg(name, *why));
     }
-    return IccProfile{bytes, description(profile.get())};
+    return IccProfile{bytes, lcms::description(profile.get())};
 }
 
 IccProfile loadPrinterProfile(const QString& file) {

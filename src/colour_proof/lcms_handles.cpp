@@ -1,5 +1,6 @@
 #include "colour_proof/lcms_handles.h"
 
+#include <array>
 #include <new>
 
 namespace vex::lcms {
@@ -27,6 +28,11 @@ QString Context::takeError() {
     return error;
 }
 
+QString Context::takeError(const QString& otherwise) {
+    const QString error = takeError();
+    return error.isEmpty() ? otherwise : error;
+}
+
 Profile Context::openProfile(const QByteArray& bytes) const {
     return Profile(cmsOpenProfileFromMemTHR(get(), bytes.constData(), static_cast<cmsUInt32Number>(bytes.size())));
 }
@@ -34,5 +40,13 @@ Profile Context::openProfile(const QByteArray& bytes) const {
 Profile Context::sRgb() const { return Profile(cmsCreate_sRGBProfileTHR(get())); }
 
 Profile Context::lab() const { return Profile(cmsCreateLab4ProfileTHR(get(), nullptr)); }
+
+QString description(cmsHPROFILE profile) {
+    std::array<wchar_t, 256> text{};
+    const cmsUInt32Number length =
+        cmsGetProfileInfo(profile, cmsInfoDescription, "ja", "JP", text.data(), static_cast<cmsUInt32Number>(text.size()));
+    if (length == 0) return {};
+    return QString::fromWCharArray(text.data()).trimmed();
+}
 
 }  // namespace vex::lcms

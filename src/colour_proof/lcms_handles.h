@@ -36,6 +36,8 @@ public:
     // The last message LittleCMS gave on this context, empty when none;
     // taken away by reading it.
     QString takeError();
+    // The same, or `otherwise` when LittleCMS gave none.
+    QString takeError(const QString& otherwise);
 
     Profile openProfile(const QByteArray& bytes) const;
     Profile sRgb() const;
@@ -50,5 +52,9 @@ private:
     std::unique_ptr<Errors> errors_;
     std::unique_ptr<std::remove_pointer_t<cmsContext>, ContextDeleter> context_;
 };
+
+// The description a profile gives of itself (Japanese where it has one),
+// trimmed; empty when it has none.
+QString description(cmsHPROFILE profile);
 
 }  // namespace vex::lcms

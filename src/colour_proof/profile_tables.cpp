@@ -6,16 +6,6 @@ namespace vex {
 
 namespace {
 
-QString signatureText(cmsUInt32Number signature) {
-    QString text;
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        const char c = static_cast<char>((signature >> shift) & 0xFF);
-        // A signature read from a file can hold any byte.
-        text += (c >= 0x20 && c < 0x7F) ? QLatin1Char(c) : QLatin1Char('?');
-    }
-    return text.trimmed();
-}
-
 struct Table {
     cmsTagSignature tag;
     bool toPcs;  // A-to-B (device to connection space), else B-to-A
@@ -43,6 +33,16 @@ bool usedFor(const Table& table, ProfileUse use) {
 }
 
 }  // namespace
+
+QString signatureText(cmsUInt32Number signature) {
+    QString text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const char c = static_cast<char>((signature >> shift) & 0xFF);
+        // A signature read from a file can hold any byte.
+        text += (c >= 0x20 && c < 0x7F) ? QLatin1Char(c) : QLatin1Char('?');
+    }
+    return text.trimmed();
+}
 
 int deviceChannels(cmsColorSpaceSignature space) {
     switch (space) {

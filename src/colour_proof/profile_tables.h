@@ -22,6 +22,10 @@ enum class ProfileUse { Output, Input, Both };
 // needs a matrix and curves, which only RGB and grey have.
 std::optional<QString> profileTablesProblem(cmsHPROFILE profile, ProfileUse use);
 
+// A four-byte signature of a profile (a colour space, a class, a tag) as
+// text, trimmed; a byte that is no printable ASCII character shows as "?".
+QString signatureText(cmsUInt32Number signature);
+
 // The channels of a device colour space LittleCMS can carry colours of
 // (grey, RGB, CMY, CMYK and 2 to 15 inks); 0 for any other space.
 int deviceChannels(cmsColorSpaceSignature space);

@@ -163,15 +163,16 @@ void ProofCanvas::LineTo(int x, int y) {
 QString proofDescription(const ColourProof& proof) { return proofDescription(proof, proof.profileName()); }
 
 QString proofDescription(const ColourProof& proof, const QString& profileName) {
-    return QStringLiteral("色校正：%1・%2・黒点補正 %3")
-        .arg(profileName, intentName(proof.settings().intent),
-             proof.settings().blackPointCompensation ? QStringLiteral("あり") : QStringLiteral("なし"));
+    return QStringLiteral("色校正：%1・%2").arg(profileName, settingsText(proof.settings()));
 }
 
+// "▲色域外": the mark with its word, as the lists and legends say it.
+QString outOfGamutText() { return QChar(ProofCanvas::kGamutMarkSymbol) + QStringLiteral("色域外"); }
+
 QString gamutLegend() {
-    return QStringLiteral("%1色域外：プリンタで再現できない色（色をそのまま刷っても ΔE が %2 を超える）　"
+    return QStringLiteral("%1：プリンタで再現できない色（色をそのまま刷っても ΔE が %2 を超える）　"
                           "ΔE：元の色と印刷される色の差（CIEDE2000）")
-        .arg(QChar(ProofCanvas::kGamutMarkSymbol))
+        .arg(outOfGamutText())
         .arg(kOutOfGamutDeltaE, 0, 'f', 1);
 }
 
@@ -185,7 +186,7 @@ QString proofSummary(AppContext& context) {
 }
 
 QString shortGamutLegend() {
-    return QStringLiteral("%1色域外＝ΔE＞%2").arg(QChar(ProofCanvas::kGamutMarkSymbol)).arg(kOutOfGamutDeltaE, 0, 'f', 1);
+    return QStringLiteral("%1＝ΔE＞%2").arg(outOfGamutText()).arg(kOutOfGamutDeltaE, 0, 'f', 1);
 }
 
 ProofListNote proofListNote(AppContext& context, TColor color) {
@@ -193,9 +194,7 @@ ProofListNote proofListNote(AppContext& context, TColor color) {
     if (!proof) return {};
     ProofListNote note;
     note.deltaE = QStringLiteral("ΔE %1").arg(proof->of(color).deltaE, 0, 'f', 1);
-    if (context.gamutMarks() && !proof->gamut(color).inGamut) {
-        note.gamut = QStringLiteral("%1色域外").arg(QChar(ProofCanvas::kGamutMarkSymbol));
-    }
+    if (context.gamutMarks() && !proof->gamut(color).inGamut) note.gamut = outOfGamutText();
     return note;
 }
 
@@ -215,7 +214,7 @@ void paintPaperColour(Canvas& page, ColourProof& proof) {
 }
 
 QStringList widestProofListNotes() {
-    return {QStringLiteral("ΔE 100.0"), QStringLiteral("%1色域外").arg(QChar(ProofCanvas::kGamutMarkSymbol))};
+    return {QStringLiteral("ΔE 100.0"), outOfGamutText()};
 }
 
 void drawThroughProof(AppContext& context, Canvas& screen, const std::function<void(Canvas&)>& draw) {

@@ -88,6 +88,8 @@ QString shortGamutLegend();
 struct ProofListNote {
     QString deltaE;
     QString gamut;
+    // The two as a list's note columns; none while the view is off.
+    QStringList columns() const { return deltaE.isEmpty() ? QStringList() : QStringList{deltaE, gamut}; }
 };
 ProofListNote proofListNote(AppContext& context, TColor color);
 // The widest texts of the two columns, which give them their widths.

@@ -32,6 +32,12 @@ QString intentName(RenderingIntent intent) { return QString::fromUtf16(namesOf(i
 
 QString intentWord(RenderingIntent intent) { return QString::fromLatin1(namesOf(intent).word); }
 
+QString settingsText(const ProofSettings& settings) {
+    return QStringLiteral("%1・黒点補正 %2")
+        .arg(intentName(settings.intent),
+             settings.blackPointCompensation ? QStringLiteral("あり") : QStringLiteral("なし"));
+}
+
 std::optional<RenderingIntent> intentFromWord(const QString& word) {
     for (const IntentNames& names : kIntents) {
         if (word == QLatin1String(names.word)) return names.intent;

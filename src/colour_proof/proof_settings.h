@@ -20,6 +20,8 @@ struct ProofSettings {
 QString intentName(RenderingIntent intent);
 // Its word on the command line: perceptual, relative, saturation, absolute.
 QString intentWord(RenderingIntent intent);
+// The settings as the window names them: "<intent>・黒点補正 あり" (or なし).
+QString settingsText(const ProofSettings& settings);
 std::optional<RenderingIntent> intentFromWord(const QString& word);
 
 }  // namespace vex

@@ -181,9 +181,7 @@ void DeviceInfoPage::showProofProfile() {
                            ? profile->name
                            : QStringLiteral("%1 — %2").arg(profile->name, description);
         if (const ColourProof* proof = context_.colourProof()) {
-            text += QStringLiteral("\n%1・黒点補正 %2")
-                        .arg(intentName(proof->settings().intent),
-                             proof->settings().blackPointCompensation ? QStringLiteral("あり") : QStringLiteral("なし"));
+            text += QLatin1Char('\n') + settingsText(proof->settings());
             if (!proof->screenNote().isEmpty()) text += QLatin1Char('\n') + shownText(proof->screenNote());
         }
         proofProfile_->setText(text);

@@ -54,8 +54,7 @@ class ListItemDelegate : public NoteColumnsDelegate {
         if (text.size() > 16) return {};
         const uint value = text.trimmed().toUInt(&ok, 16);
         if (!ok || value > 0xFFFFFF) return {};
-        const ProofListNote note = proofListNote(context_, static_cast<TColor>(value));
-        return note.deltaE.isEmpty() ? QStringList() : QStringList{note.deltaE, note.gamut};
+        return proofListNote(context_, static_cast<TColor>(value)).columns();
     }
 
   private:

@@ -11,17 +11,13 @@ namespace vex {
 
 namespace {
 
-QString shownName(const QString& fileName) {
-    return shownFileName(fileName);
-}
-
 [[noreturn]] void failCreate(const QString& fileName, const QString& reason) {
     throw Error(
-        QStringLiteral("ファイル %1 を作成できません。%2").arg(shownName(fileName), reason));
+        QStringLiteral("ファイル %1 を作成できません。%2").arg(shownFileName(fileName), reason));
 }
 
 [[noreturn]] void failOpen(const QString& fileName, const QString& reason) {
-    throw Error(QStringLiteral("ファイル %1 を開けません。%2").arg(shownName(fileName), reason));
+    throw Error(QStringLiteral("ファイル %1 を開けません。%2").arg(shownFileName(fileName), reason));
 }
 
 }  // namespace

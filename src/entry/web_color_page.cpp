@@ -109,9 +109,8 @@ void WebColorPage::buildControls() {
         if (row < 0 || row >= kWebColorCount || webListKindForMode(labelMode_->currentIndex()) == 0) return {};
         const auto& catalogue =
             webModeUsesCodeOrder(labelMode_->currentIndex()) ? webColorsByCode() : webColorsByName();
-        const ProofListNote note =
-            proofListNote(context_, WebCodeToColor(catalogue[static_cast<std::size_t>(row)].code.substr(1)));
-        return note.deltaE.isEmpty() ? QStringList() : QStringList{note.deltaE, note.gamut};
+        return proofListNote(context_, WebCodeToColor(catalogue[static_cast<std::size_t>(row)].code.substr(1)))
+            .columns();
     };
     colorList_->setSelectionMode(QAbstractItemView::MultiSelection);
     QFont listFont(installedFace(QStringLiteral("ＭＳ ゴシック")));

@@ -19,16 +19,12 @@ std::filesystem::path fsPath(const QString& name) {
     return std::filesystem::path(name.toStdU16String());
 }
 
-QString shown(const QString& name) {
-    return shownFileName(name);
-}
-
 QString systemMessage(const std::error_code& error) {
     return QString::fromLocal8Bit(error.message());
 }
 
 [[noreturn]] void throwCannotWrite(const QString& target, const QString& reason) {
-    throw Error(QStringLiteral("%1 に書き込めません: %2").arg(shown(target), reason));
+    throw Error(QStringLiteral("%1 に書き込めません: %2").arg(shownFileName(target), reason));
 }
 
 // Whether a file system entry of that name exists, dangling links included.
@@ -40,7 +36,7 @@ bool entryExists(const QString& name) {
 [[noreturn]] void throwCannotBackUp(const QString& target, const QString& backup,
                                    const std::error_code& error) {
     throw Error(QStringLiteral("%1 を %2 に退避できません: %3")
-                    .arg(shown(target), shown(backup), systemMessage(error)));
+                    .arg(shownFileName(target), shownFileName(backup), systemMessage(error)));
 }
 
 std::function<std::error_code(const QString&, const QString&)>& hardLinkFunction() {

@@ -12,10 +12,6 @@ class ColumnListBox::Delegate : public NoteColumnsDelegate {
   public:
     Delegate(const ColumnListBox& box, QObject* parent) : NoteColumnsDelegate(box.itemHeight(), parent), box_(box) {}
 
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        return QSize(NoteColumnsDelegate::sizeHint(option, index).width(), box_.itemHeight());
-    }
-
   protected:
     QStringList notes(const QModelIndex& index) const override {
         return box_.itemNotes ? box_.itemNotes(index.row()) : QStringList();
@@ -60,6 +56,7 @@ bool ColumnListBox::showsNotes() const { return itemNotes && count() > 0 && !ite
 
 void ColumnListBox::setItemHeight(int height) {
     itemHeight_ = std::max(1, height);
+    delegate_->setRowHeight(itemHeight_);
     relayout();
 }
 

@@ -18,6 +18,7 @@ class NoteColumnsDelegate : public QStyledItemDelegate {
     // `widestEntry`: the widest text an entry shows; `widestNotes`: for
     // each note column, the widest text it shows.
     void setColumns(const QString& widestEntry, const QStringList& widestNotes);
+    void setRowHeight(int height) { rowHeight_ = height; }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -19,11 +19,16 @@ constexpr SessionPlatform kSessionPlatforms[] = {
     {"DISPLAY", "xcb", "libqt6gui6"},
 };
 
+// The platforms QT_QPA_PLATFORM names, in its order; none when unset.
+QStringList platformsAsked() {
+    return qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
 // The platforms the session or QT_QPA_PLATFORM asks for whose plug-in is
 // not installed, with their packages.
 std::vector<SessionPlatform> missingPlugins() {
     const QStringList folders = platformPluginFolders();
-    const QStringList named = qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList named = platformsAsked();
     std::vector<SessionPlatform> missing;
     for (const SessionPlatform& session : kSessionPlatforms) {
         const QString platform = QString::fromLatin1(session.platform);
@@ -39,7 +44,7 @@ std::vector<SessionPlatform> missingPlugins() {
 // has one: then that, not the display another platform would reach, is
 // why no window opens.
 const SessionPlatform* askedWithoutItsDisplay() {
-    const QStringList named = qEnvironmentVariable("QT_QPA_PLATFORM").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList named = platformsAsked();
     const SessionPlatform* first = nullptr;
     for (const QString& platform : named) {
         for (const SessionPlatform& session : kSessionPlatforms) {
